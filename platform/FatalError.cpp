@@ -1,0 +1,29 @@
+#include "platform/FatalError.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace platform {
+
+void pauseConsole() {
+    if (!isatty(STDIN_FILENO)) {
+        return;
+    }
+    std::cout << "Press Enter to continue . . ." << std::flush;
+    int c;
+    do {
+        c = std::getchar();
+    } while (c != '\n' && c != EOF);
+}
+
+void fatalError(const std::string& line, bool pause) {
+    std::cout << line << std::endl;
+    if (pause) {
+        pauseConsole();
+    }
+    std::exit(1);
+}
+
+} // namespace platform

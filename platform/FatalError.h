@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Waits for Enter when a person is at the console (standard input is a terminal);
+// returns at once otherwise, so scripts, tests and CI never hang. Runs no shell.
+void pauseConsole();
+
+// The one way a start-up error ends the program: prints the line to standard output,
+// pauses the console when `pause` is set, and exits with status 1.
+[[noreturn]] void fatalError(const std::string& line, bool pause = true);
+
+} // namespace platform

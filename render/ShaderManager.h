@@ -1,0 +1,41 @@
+#pragma once
+
+#include "render/Shader.h"
+
+#include <map>
+#include <string>
+
+// Registry of the game's sixteen programs, built once at start. Owns every Shader.
+class ShaderManager {
+  public:
+    // The programs in load order; the first one that fails to build is the one reported.
+    static constexpr const char* kShaderNames[] = {"BasicTexture",
+                                                   "SkyBox",
+                                                   "EnvironmentalMap",
+                                                   "LampLighting",
+                                                   "FrameBufferScreen",
+                                                   "HorizontalGlowBufferScreen",
+                                                   "VerticalGlowBufferScreen",
+                                                   "Font",
+                                                   "DepthBufferDebug",
+                                                   "SimpleDepthShader",
+                                                   "Shadow",
+                                                   "NormalMap",
+                                                   "NormalMapGreen",
+                                                   "Water",
+                                                   "DiffuseNormalMap",
+                                                   "DiffuseMaterial"};
+
+    ShaderManager();
+    virtual ~ShaderManager();
+
+    ShaderManager(const ShaderManager&) = delete;
+    ShaderManager& operator=(const ShaderManager&) = delete;
+
+    // Builds "Shader\<name>.vert" and "Shader\<name>.frag" and registers the program.
+    void addShader(std::string name);
+    // Throws std::out_of_range for a name that is not registered.
+    Shader* getShader(const std::string& name);
+
+    std::map<std::string, Shader*> shaders; // owned
+};

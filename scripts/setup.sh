@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game and its tests need (only those missing), then
+# configures and builds everything into build/. Safe to run again at any time.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$ROOT/build"
+
+PACKAGES=(
+    build-essential cmake pkg-config
+    libglfw3-dev libglew-dev libassimp-dev libfreeimage-dev libfreetype-dev libglm-dev
+    libopenal-dev libopenal-data libsndfile1-dev libgtest-dev
+    libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick fonts-ocr-a
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then
+        SUDO="sudo"
+    fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j"$(nproc)"

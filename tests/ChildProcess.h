@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Runs a program as a child with standard input from /dev/null (no one at the console) and
+// standard output captured, so tests can check the real binary's lines and exit status.
+class ChildProcess {
+  public:
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::string& workingDirectory);
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits up to `timeoutSeconds` for the child to end; returns its exit status, or -1 if
+    // it had to be killed (or died from a signal). Collects everything it printed.
+    int wait(double timeoutSeconds);
+    // True while the child has not ended.
+    bool running();
+
+    pid_t pid = -1;
+    std::string output; // standard output, filled by wait()
+
+  private:
+    void drainOutput();
+    int outputFd = -1;
+    int status = -2; // -2: not yet collected
+};
+
+// Runs a shell-free command line (program and arguments) and returns its standard output.
+std::string captureOutput(const std::vector<std::string>& command);

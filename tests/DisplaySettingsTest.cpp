@@ -1,0 +1,70 @@
+#include "app/DisplaySettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct ParseCase {
+    std::vector<const char*> args; // after the program name
+    int width;
+    int height;
+    int refreshRate;
+    bool fullscreen;
+};
+
+DisplaySettings parse(const std::vector<const char*>& args) {
+    std::vector<const char*> argv{"lidorra"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return DisplaySettings(static_cast<int>(argv.size()), argv.data());
+}
+
+} // namespace
+
+TEST(DisplaySettingsTest, ParsesTheCommandLine) {
+    const std::vector<ParseCase> cases = {
+        {{}, 1024, 768, 60, false},
+        {{"800"}, 1024, 768, 60, false}, // fewer than three numbers: defaults
+        {{"800", "600"}, 1024, 768, 60, false},
+        {{"800", "600", "75"}, 800, 600, 75, false},
+        {{"800", "600", "75", "-f"}, 800, 600, 75, true},
+        {{"800", "600", "75", "-F"}, 800, 600, 75, false}, // case-sensitive
+        {{"800", "600", "75", "x", "-f"}, 800, 600, 75, false},
+        {{"800px", "600", "60"}, 800, 600, 60, false}, // trailing characters ignored
+        {{" 640", "480", "7.5"}, 640, 480, 7, false},  // extraction stops at the point
+        {{"0", "600", "60"}, 0, 600, 60, false},       // not validated here
+        {{"-5", "600", "60"}, -5, 600, 60, false},
+    };
+    for (const ParseCase& c : cases) {
+        const DisplaySettings settings = parse(c.args);
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        EXPECT_EQ(settings.width, c.width);
+        EXPECT_EQ(settings.height, c.height);
+        EXPECT_EQ(settings.refreshRate, c.refreshRate);
+        EXPECT_EQ(settings.fullscreen, c.fullscreen);
+    }
+}
+
+TEST(DisplaySettingsDeathTest, ReportsTheFirstArgumentThatIsNoInt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct ErrorCase {
+        std::vector<const char*> args;
+        const char* line;
+    };
+    const std::vector<ErrorCase> cases = {
+        {{"abc", "600", "60"}, "please use int for window width"},
+        {{"abc", "xyz", "60"}, "please use int for window width"}, // later ones not examined
+        {{"800", "abc", "60"}, "please use int for window height"},
+        {{"800", "600", "x1"}, "please use int for refresh rate"},
+    };
+    for (const ErrorCase& c : cases) {
+        // The line goes to standard output; send it where the death test can read it.
+        EXPECT_EXIT(
+            {
+                dup2(STDERR_FILENO, STDOUT_FILENO);
+                parse(c.args);
+            },
+            ::testing::ExitedWithCode(1), c.line);
+    }
+}

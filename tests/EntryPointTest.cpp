@@ -1,0 +1,70 @@
+// Runs the real lidorra binary: command-line errors, the window it opens, and Escape.
+
+#include "ChildProcess.h"
+#include "TempDir.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// Polls the X server for the visible window titled like the game and owned by `pid`;
+// returns its id, or an empty string after `timeoutSeconds`.
+std::string findGameWindow(pid_t pid, double timeoutSeconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::string ids =
+            captureOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid),
+                           "--name", "^Lidorra with Sir Pelluric$"});
+        std::istringstream lines(ids);
+        std::string id;
+        if (lines >> id) {
+            return id;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string output;
+    };
+    const std::vector<Case> cases = {
+        {{"abc", "600", "60"}, "please use int for window width\n"},
+        {{"800", "abc", "60"}, "please use int for window height\n"},
+        {{"800", "600", "x1"}, "please use int for refresh rate\n"},
+        {{"0", "600", "60"}, "Failed to create window\n"},
+        {{"-5", "600", "60"}, "Failed to create window\n"},
+    };
+    TempDir emptyFolder;
+    for (const Case& c : cases) {
+        ChildProcess game(LIDORRA_BINARY, c.args, emptyFolder.path.string());
+        // No one is at the console (standard input is not a terminal): no waiting.
+        EXPECT_EQ(game.wait(20.0), 1) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(game.output, c.output);
+    }
+}
+
+TEST(EntryPointTest, OpensTheTitledWindowAndEscapeEndsWithStatusZero) {
+    ChildProcess game(LIDORRA_BINARY, {}, LIDORRA_DATA_DIR);
+    const std::string window = findGameWindow(game.pid, 120.0);
+    ASSERT_FALSE(window.empty()) << "no window appeared; output: " << game.output;
+
+    const std::string geometry = captureOutput({"xdotool", "getwindowgeometry", window});
+    EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
+
+    captureOutput({"xdotool", "windowfocus", "--sync", window});
+    // Hold Escape long enough for a slow frame to poll it.
+    captureOutput({"xdotool", "keydown", "Escape"});
+    const int status = game.wait(60.0);
+    captureOutput({"xdotool", "keyup", "Escape"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(game.output, "") << "a normal run prints nothing";
+}
