@@ -1,0 +1,45 @@
+#include "render/Light.h"
+
+#include "render/Shader.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace orvel {
+namespace scene {
+
+namespace {
+const int kLightType = 4; // scenery
+const float kLightRadius = 0.8f;
+} // namespace
+
+Light::Light(const glm::mat4& modelMatrix, Shader* shader)
+    : SceneObject(modelMatrix, kLightType), shader(shader), lightColor(1.0f, 1.0f, 1.0f),
+      lightDirection(0.0f, 0.0f, 0.0f) {
+    radius = kLightRadius;
+}
+
+void Light::draw() {
+    glUseProgram(shader->program);
+    const GLint colorLocation = glGetUniformLocation(shader->program, "lightColor");
+    if (colorLocation != -1) {
+        glUniform3fv(colorLocation, 1, glm::value_ptr(lightColor));
+    }
+    glUniformMatrix4fv(glGetUniformLocation(shader->program, "model"), 1, GL_FALSE,
+                       glm::value_ptr(modelMatrix));
+}
+
+void Light::drawWithShader(Shader* substitute) {
+    Shader* own = shader;
+    shader = substitute;
+    draw();
+    shader = own;
+}
+
+void Light::update(float) {}
+
+void Light::setTextureFilter(GLint, GLint) {}
+
+void Light::toggleNormalMapping() {}
+
+} // namespace scene
+} // namespace orvel

@@ -1,0 +1,107 @@
+#include "render/Mesh.h"
+
+#include "platform/FatalError.h"
+
+#include <cstddef>
+#include <sstream>
+#include <utility>
+
+namespace orvel {
+namespace scene {
+namespace mesh {
+
+namespace {
+// Every material shines alike; nothing reads a shininess from the model files.
+const GLfloat kShininess = 40.0f;
+} // namespace
+
+Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> indices,
+           std::vector<Texture> textures)
+    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)),
+      shader(shader) {
+    setupMesh();
+}
+
+Mesh::~Mesh() {
+    glDeleteBuffers(1, &VBO);
+    glDeleteBuffers(1, &EBO);
+    glDeleteVertexArrays(1, &VAO);
+}
+
+bool Mesh::enableAttribute(const char* name, GLint components, size_t offset) {
+    const GLint location = glGetAttribLocation(shader->program, name);
+    if (location == -1) {
+        return false;
+    }
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+    return true;
+}
+
+void Mesh::setupMesh() {
+    glGenBuffers(1, &VBO);
+    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    glGenBuffers(1, &EBO);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, EBO);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+
+    glGenVertexArrays(1, &VAO);
+    glBindVertexArray(VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    if (!enableAttribute("position", 3, offsetof(Vertex, position))) {
+        platform::fatalError("Error: shader could not load position");
+    }
+    if (!enableAttribute("normal", 3, offsetof(Vertex, normal))) {
+        platform::fatalError("Error: shader could not load normals");
+    }
+    // Programs that ignore texture coordinates or tangents simply are not fed them.
+    enableAttribute("texCoords", 2, offsetof(Vertex, texCoords));
+    enableAttribute("tangent", 3, offsetof(Vertex, tangent));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, EBO);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Mesh::draw() {
+    glUseProgram(shader->program);
+    unsigned int diffuseNumber = 1;
+    unsigned int specularNumber = 1;
+    unsigned int normalNumber = 1;
+    for (GLuint i = 0; i < textures.size(); ++i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        const std::string& type = textures[i].type;
+        std::stringstream number;
+        if (type == "texture_diffuse") {
+            number << diffuseNumber++;
+        } else if (type == "texture_specular") {
+            number << specularNumber++;
+        } else if (type == "texture_normal") {
+            number << normalNumber++;
+        }
+        const std::string sampler = "material." + type + number.str();
+        glUniform1i(glGetUniformLocation(shader->program, sampler.c_str()), i);
+        glBindTexture(GL_TEXTURE_2D, textures[i].id);
+    }
+    glUniform1f(glGetUniformLocation(shader->program, "material.shininess"), kShininess);
+
+    glBindVertexArray(VAO);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+
+    for (GLuint i = 0; i < textures.size(); ++i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+}
+
+} // namespace mesh
+} // namespace scene
+} // namespace orvel

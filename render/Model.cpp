@@ -1,0 +1,254 @@
+#include "render/Model.h"
+
+#include "platform/DataPath.h"
+#include "platform/FatalError.h"
+#include "render/Light.h"
+
+#include <FreeImage.h>
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace orvel {
+namespace scene {
+
+namespace {
+// Tangents, shared vertices, triangles, one primitive type per mesh: 0x800B.
+const unsigned int kImportFlags = aiProcess_CalcTangentSpace | aiProcess_JoinIdenticalVertices |
+                                  aiProcess_Triangulate | aiProcess_SortByPType;
+static_assert(kImportFlags == 0x800B, "import flags");
+
+const std::string kImportError = "Error AASIMP";
+const int kSkyboxUnit = 15;
+const float kSpinDegreesPerSecond = 45.0f;
+const float kAmbientShare = 0.2f;
+const float kDiffuseShare = 0.5f;
+// Without a lamp a model is lit in blue from a fixed point, which makes a missing light
+// easy to see.
+const glm::vec3 kFallbackLightPosition(1.0f, 10.0f, 0.0f);
+const glm::vec3 kFallbackLightColor(0.0f, 0.0f, 1.0f);
+const glm::vec3 kSpecular(1.0f, 1.0f, 1.0f);
+// Tangent given to vertices without texture coordinates.
+const glm::vec3 kNoTangent(1.0f, 1.0f, 1.0f);
+
+// Kinds that spin: mouse, green mouse, heart, clock.
+bool spins(int objectType) {
+    return objectType == 0 || objectType == 1 || objectType == 5 || objectType == 6;
+}
+} // namespace
+
+Model::Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path)
+    : SceneObject(modelMatrix, objectType), shader(shader), light(nullptr), lightPosition(0.0f),
+      lightColor(0.0f), normalMapping(true) {
+    loadModel(std::string(path));
+}
+
+Model::~Model() {
+    for (mesh::Mesh* mesh : meshes) {
+        delete mesh;
+    }
+}
+
+void Model::loadModel(const std::string& path) {
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(platform::nativePath(path), kImportFlags);
+    // NOTE: the incomplete flag is a bit among others (the vertex joining always adds one),
+    // so it is tested as a bit.
+    if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) ||
+        scene->mRootNode == nullptr) {
+        platform::fatalError(kImportError + importer.GetErrorString());
+    }
+    // The vertex loop reads normals unconditionally; a file without them is refused here.
+    for (unsigned int i = 0; i < scene->mNumMeshes; ++i) {
+        if (!scene->mMeshes[i]->HasNormals()) {
+            platform::fatalError(kImportError + "mesh has no normals: " + path);
+        }
+    }
+    const std::string::size_type slash = path.find_last_of('/');
+    directory = slash == std::string::npos ? path : path.substr(0, slash);
+    processNode(scene->mRootNode, scene);
+}
+
+void Model::processNode(aiNode* node, const aiScene* scene) {
+    for (unsigned int i = 0; i < node->mNumMeshes; ++i) {
+        meshes.push_back(processMesh(scene->mMeshes[node->mMeshes[i]], scene));
+    }
+    for (unsigned int i = 0; i < node->mNumChildren; ++i) {
+        processNode(node->mChildren[i], scene);
+    }
+}
+
+mesh::Mesh* Model::processMesh(aiMesh* source, const aiScene* scene) {
+    std::vector<mesh::Vertex> vertices;
+    vertices.reserve(source->mNumVertices);
+    const bool textured = source->mTextureCoords[0] != nullptr;
+    for (unsigned int i = 0; i < source->mNumVertices; ++i) {
+        mesh::Vertex vertex;
+        const aiVector3D& position = source->mVertices[i];
+        const aiVector3D& normal = source->mNormals[i];
+        vertex.position = glm::vec3(position.x, position.y, position.z);
+        vertex.normal = glm::vec3(normal.x, normal.y, normal.z);
+        vertex.texCoords = glm::vec2(0.0f, 0.0f);
+        vertex.tangent = kNoTangent;
+        if (textured) {
+            const aiVector3D& uv = source->mTextureCoords[0][i];
+            vertex.texCoords = glm::vec2(uv.x, uv.y);
+            // NOTE: the tangent step skips meshes it cannot handle (no triangles), so the
+            // tangents may be missing even with texture coordinates.
+            if (source->mTangents != nullptr) {
+                const aiVector3D& tangent = source->mTangents[i];
+                vertex.tangent = glm::vec3(tangent.x, tangent.y, tangent.z);
+            }
+        }
+        vertices.push_back(vertex);
+    }
+
+    std::vector<GLuint> indices;
+    for (unsigned int f = 0; f < source->mNumFaces; ++f) {
+        const aiFace& face = source->mFaces[f];
+        indices.insert(indices.end(), face.mIndices, face.mIndices + face.mNumIndices);
+    }
+
+    aiMaterial* material = scene->mMaterials[source->mMaterialIndex];
+    std::vector<mesh::Texture> textures =
+        loadMaterialTextures(material, aiTextureType_DIFFUSE, "texture_diffuse");
+    std::vector<mesh::Texture> specular =
+        loadMaterialTextures(material, aiTextureType_SPECULAR, "texture_specular");
+    std::vector<mesh::Texture> normal =
+        loadMaterialTextures(material, aiTextureType_HEIGHT, "texture_normal");
+    textures.insert(textures.end(), specular.begin(), specular.end());
+    textures.insert(textures.end(), normal.begin(), normal.end());
+    return new mesh::Mesh(shader, vertices, indices, textures);
+}
+
+std::vector<mesh::Texture> Model::loadMaterialTextures(aiMaterial* material, aiTextureType type,
+                                                       std::string typeName) {
+    std::vector<mesh::Texture> result;
+    for (unsigned int i = 0; i < aiGetMaterialTextureCount(material, type); ++i) {
+        aiString path;
+        aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr);
+        bool cached = false;
+        for (const mesh::Texture& loaded : texturesLoaded) {
+            if (loaded.path == path) {
+                result.push_back(loaded);
+                cached = true;
+                break;
+            }
+        }
+        if (cached) {
+            continue;
+        }
+        mesh::Texture texture;
+        texture.id = textureFromFile(path.C_Str(), directory);
+        texture.type = typeName;
+        texture.path = path;
+        result.push_back(texture);
+        texturesLoaded.push_back(texture);
+    }
+    return result;
+}
+
+void Model::sendLight() {
+    const GLuint program = shader->program;
+    const GLint positionLocation = glGetUniformLocation(program, "light.position");
+    const GLint ambientLocation = glGetUniformLocation(program, "light.ambient");
+    const GLint diffuseLocation = glGetUniformLocation(program, "light.diffuse");
+    const GLint specularLocation = glGetUniformLocation(program, "light.specular");
+    if (light != nullptr) {
+        lightPosition = glm::vec3(light->modelMatrix[3]);
+        lightColor = light->lightColor;
+    } else {
+        lightPosition = kFallbackLightPosition;
+        lightColor = kFallbackLightColor;
+    }
+    glUniform3fv(ambientLocation, 1, glm::value_ptr(lightColor * kAmbientShare));
+    glUniform3fv(diffuseLocation, 1, glm::value_ptr(lightColor * kDiffuseShare));
+    glUniform3fv(specularLocation, 1, glm::value_ptr(kSpecular));
+    glUniform3fv(positionLocation, 1, glm::value_ptr(lightPosition));
+}
+
+void Model::draw() {
+    const GLuint program = shader->program;
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_FALSE,
+                       glm::value_ptr(modelMatrix));
+    const glm::mat4 normalMatrix = glm::transpose(glm::inverse(modelMatrix));
+    glUniformMatrix4fv(glGetUniformLocation(program, "t_i_model"), 1, GL_FALSE,
+                       glm::value_ptr(normalMatrix));
+    glUniform1i(glGetUniformLocation(program, "normalMapping"), normalMapping ? 1 : 0);
+    sendLight();
+    glUniform1i(glGetUniformLocation(program, "skybox"), kSkyboxUnit);
+    for (mesh::Mesh* mesh : meshes) {
+        mesh->draw();
+    }
+}
+
+void Model::drawWithShader(Shader* substitute) {
+    Shader* own = shader;
+    shader = substitute;
+    for (mesh::Mesh* mesh : meshes) {
+        mesh->shader = substitute;
+    }
+    draw();
+    shader = own;
+    for (mesh::Mesh* mesh : meshes) {
+        mesh->shader = own;
+    }
+}
+
+void Model::update(float deltaTime) {
+    if (spins(objectType)) {
+        rotate(0, deltaTime * kSpinDegreesPerSecond);
+    }
+}
+
+void Model::setTextureFilter(GLint minFilter, GLint magFilter) {
+    for (const mesh::Texture& texture : texturesLoaded) {
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    }
+}
+
+void Model::toggleNormalMapping() {
+    normalMapping = !normalMapping;
+}
+
+GLuint textureFromFile(const char* path, std::string directory) {
+    const std::string file = platform::nativePath(directory + "/" + path);
+    FIBITMAP* bitmap32 = nullptr;
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
+    if (format != FIF_UNKNOWN) {
+        FIBITMAP* bitmap = FreeImage_Load(format, file.c_str(), 0);
+        if (bitmap != nullptr) {
+            bitmap32 = FreeImage_ConvertTo32Bits(bitmap);
+            FreeImage_Unload(bitmap);
+        }
+    }
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // A missing or unreadable image leaves the texture without levels: it samples as GL's
+    // incomplete texture and the model draws without that image.
+    if (bitmap32 != nullptr) {
+        const GLsizei width = static_cast<GLsizei>(FreeImage_GetWidth(bitmap32));
+        const GLsizei height = static_cast<GLsizei>(FreeImage_GetHeight(bitmap32));
+        // FreeImage keeps 32-bit pixels as blue, green, red, alpha in memory.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     FreeImage_GetBits(bitmap32));
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (bitmap32 != nullptr) {
+        FreeImage_Unload(bitmap32);
+    }
+    return texture;
+}
+
+} // namespace scene
+} // namespace orvel

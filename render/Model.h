@@ -1,0 +1,68 @@
+#pragma once
+
+#include "render/Mesh.h"
+#include "render/SceneObject.h"
+
+#include <assimp/material.h>
+#include <string>
+#include <vector>
+
+struct aiMesh;
+struct aiNode;
+struct aiScene;
+
+namespace orvel {
+namespace scene {
+
+class Light;
+
+// A placed model loaded from a file through Assimp: its meshes, its textures and the
+// light that shades it.
+class Model : public SceneObject {
+  public:
+    // Loads `path` at once; any import failure ends the program.
+    Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path);
+    ~Model() override;
+
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    // Sends the matrices, normal mapping and light uniforms, then draws every mesh.
+    void draw() override;
+    // Draws once with `shader` in the model and all its meshes, then restores its own.
+    void drawWithShader(Shader* shader) override;
+    // Pickups (mice, hearts, clocks) spin about their own vertical axis.
+    void update(float deltaTime) override;
+    // Re-filters every texture of the model; leaves the last one bound on the active unit.
+    void setTextureFilter(GLint minFilter, GLint magFilter) override;
+    void toggleNormalMapping() override;
+
+    Shader* shader;                            // not owned
+    Light* light;                              // not owned; null lights in blue
+    glm::vec3 lightPosition;                   // light position of the last draw
+    glm::vec3 lightColor;                      // light colour of the last draw
+    bool normalMapping;                        // value of "normalMapping"
+    std::vector<mesh::Mesh*> meshes;           // owned, in node-walk order
+    std::vector<mesh::Texture> texturesLoaded; // every texture this model created
+    std::string directory;                     // model path up to its last '/'
+
+  private:
+    // Imports the file and walks its nodes.
+    void loadModel(const std::string& path);
+    // Builds the node's meshes, then its children's, depth first.
+    void processNode(aiNode* node, const aiScene* scene);
+    // Converts one imported mesh into a new GPU mesh owned by the caller.
+    mesh::Mesh* processMesh(aiMesh* mesh, const aiScene* scene);
+    // The material's textures of one kind, created once per path for this model.
+    std::vector<mesh::Texture> loadMaterialTextures(aiMaterial* material, aiTextureType type,
+                                                    std::string typeName);
+    // Sends the four "light." uniforms from the light (or the blue stand-in).
+    void sendLight();
+};
+
+// Loads directory + "/" + path into a new mip-mapped 2D texture and returns its name. A file
+// that cannot be read gives a texture without an image (GL's incomplete texture).
+GLuint textureFromFile(const char* path, std::string directory);
+
+} // namespace scene
+} // namespace orvel

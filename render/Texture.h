@@ -1,0 +1,20 @@
+#pragma once
+
+#include <GL/glew.h>
+#include <assimp/types.h>
+#include <string>
+
+namespace orvel {
+namespace scene {
+namespace mesh {
+
+// One 2D texture a mesh samples. Copies share the GL texture; only the record is copied.
+struct Texture {
+    GLuint id;        // GL texture name, not owned (lives until the context ends)
+    std::string type; // "texture_diffuse", "texture_specular" or "texture_normal"
+    aiString path;    // file name as the material gives it; key of the model's texture cache
+};
+
+} // namespace mesh
+} // namespace scene
+} // namespace orvel

@@ -1,0 +1,257 @@
+#include "render/Model.h"
+
+#include "GlTestContext.h"
+#include "SceneFixture.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+using orvel::scene::Model;
+
+namespace {
+
+const unsigned int kRed = 0xFF0000FF;
+const unsigned int kBlue = 0x0000FFFF;
+
+// Two triangles in objects "A" (material m1, x < 0) and "B" (material m2, x > 0).
+const char* const kTwoObjects = "mtllib fixture.mtl\n"
+                                "v -2 0 0\nv -1 0 0\nv -2 1 0\n"
+                                "v 1 0 0\nv 2 0 0\nv 1 1 0\n"
+                                "vt 0 0\nvt 1 0\nvt 0 1\n"
+                                "vn 0 0 1\n"
+                                "o A\nusemtl m1\nf 1/1/1 2/2/1 3/3/1\n"
+                                "o B\nusemtl m2\nf 4/1/1 5/2/1 6/3/1\n";
+
+// A folder holding the model files of one test, with the fixture program built in a GL
+// context and the folder as working directory.
+class ModelTest : public ::testing::Test {
+  protected:
+    ModelTest()
+        : context(8, 8), shader(fixture::buildProgram(folder, "model", fixture::kModelVertex,
+                                                      fixture::kModelFragment)),
+          cwd(folder.path) {}
+
+    Model* load(const char* path) {
+        models.emplace_back(new Model(glm::mat4(1.0f), 3, shader.get(), path));
+        return models.back().get();
+    }
+
+    GlTestContext context;
+    TempDir folder;
+    std::unique_ptr<Shader> shader;
+    fixture::WorkingDirectory cwd;
+    std::vector<std::unique_ptr<Model>> models;
+};
+
+// Width of level `level` of a 2D texture; 0 when it holds no image.
+GLint levelWidth(GLuint texture, GLint level) {
+    GLint width = -1;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return width;
+}
+
+} // namespace
+
+TEST_F(ModelTest, DirectoryIsThePathUpToItsLastSlash) {
+    const struct {
+        const char* path;
+        const char* directory;
+        GLint textureWidth; // 0: the texture was looked for where there is none
+    } table[] = {
+        {"Models//cat//body.obj", "Models//cat/", 2},
+        {"Models/cat/body.obj", "Models/cat", 2},
+        // Without a '/' the texture is looked for below the model path itself.
+        {"body.obj", "body.obj", 0},
+    };
+    const unsigned int pixels[] = {kRed, kRed, kRed, kRed};
+    for (const char* place : {"Models/cat/", ""}) {
+        folder.write(std::string(place) + "body.obj", fixture::triangleObj());
+        folder.write(std::string(place) + "fixture.mtl", "newmtl m\nmap_Kd red.png\n");
+        fixture::writePng(folder.path / place / "red.png", 2, 2, pixels);
+    }
+    for (const auto& row : table) {
+        Model* model = load(row.path);
+        EXPECT_EQ(model->directory, row.directory) << row.path;
+        ASSERT_EQ(model->texturesLoaded.size(), 1u) << row.path;
+        EXPECT_EQ(levelWidth(model->texturesLoaded[0].id, 0), row.textureWidth) << row.path;
+    }
+}
+
+TEST_F(ModelTest, MeshesOfOneModelShareTexturesAndModelsDoNot) {
+    folder.write("two.obj", kTwoObjects);
+    folder.write("fixture.mtl", "newmtl m1\nmap_Kd shared.png\n"
+                                "newmtl m2\nmap_Kd shared.png\n");
+    const unsigned int pixels[] = {kRed};
+    fixture::writePng(folder.path / "shared.png", 1, 1, pixels);
+
+    Model* first = load("two.obj");
+    ASSERT_EQ(first->meshes.size(), 2u);
+    // Node-walk order: object A, then B; the file's coordinates are kept.
+    EXPECT_LT(first->meshes[0]->vertices[0].position.x, 0.0f);
+    EXPECT_GT(first->meshes[1]->vertices[0].position.x, 0.0f);
+    ASSERT_EQ(first->texturesLoaded.size(), 1u);
+    ASSERT_EQ(first->meshes[0]->textures.size(), 1u);
+    ASSERT_EQ(first->meshes[1]->textures.size(), 1u);
+    EXPECT_EQ(first->meshes[0]->textures[0].id, first->texturesLoaded[0].id);
+    EXPECT_EQ(first->meshes[1]->textures[0].id, first->texturesLoaded[0].id);
+
+    Model* second = load("two.obj");
+    ASSERT_EQ(second->texturesLoaded.size(), 1u);
+    EXPECT_NE(second->texturesLoaded[0].id, first->texturesLoaded[0].id);
+}
+
+TEST_F(ModelTest, TheCacheIsKeyedByPathAlone) {
+    folder.write("two.obj", kTwoObjects);
+    // m2 names the first mesh's diffuse image as its normal (bump) map.
+    folder.write("fixture.mtl", "newmtl m1\nmap_Kd a.png\n"
+                                "newmtl m2\nmap_Kd b.png\nmap_Bump a.png\n");
+    const unsigned int pixels[] = {kRed};
+    fixture::writePng(folder.path / "a.png", 1, 1, pixels);
+    fixture::writePng(folder.path / "b.png", 1, 1, pixels);
+
+    Model* model = load("two.obj");
+    ASSERT_EQ(model->texturesLoaded.size(), 2u);
+    const auto& textures = model->meshes[1]->textures;
+    ASSERT_EQ(textures.size(), 2u);
+    EXPECT_EQ(textures[0].type, "texture_diffuse");
+    EXPECT_STREQ(textures[0].path.C_Str(), "b.png");
+    // The cached record comes back unchanged, still a diffuse texture.
+    EXPECT_EQ(textures[1].type, "texture_diffuse");
+    EXPECT_STREQ(textures[1].path.C_Str(), "a.png");
+    EXPECT_EQ(textures[1].id, model->meshes[0]->textures[0].id);
+}
+
+TEST_F(ModelTest, TexturesKeepTheirTrueColoursWithMipmaps) {
+    folder.write("Models/colours/m.obj", fixture::triangleObj());
+    folder.write("Models/colours/fixture.mtl", "newmtl m\nmap_Kd rb.png\n");
+    const unsigned int pixels[] = {kRed, kBlue}; // one row: red, then blue
+    fixture::writePng(folder.path / "Models/colours/rb.png", 2, 1, pixels);
+
+    Model* model = load("Models//colours//m.obj");
+    ASSERT_EQ(model->texturesLoaded.size(), 1u);
+    EXPECT_EQ(levelWidth(model->texturesLoaded[0].id, 0), 2);
+    GLubyte texels[8] = {0};
+    glBindTexture(GL_TEXTURE_2D, model->texturesLoaded[0].id);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    const GLubyte expected[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(texels[i], expected[i]) << "byte " << i;
+    }
+    GLint wrapS = 0, wrapT = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+    EXPECT_EQ(wrapS, GL_REPEAT);
+    EXPECT_EQ(wrapT, GL_REPEAT);
+    EXPECT_EQ(levelWidth(model->texturesLoaded[0].id, 1), 1); // the mipmap chain exists
+}
+
+TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
+    folder.write("Models/broken/m.obj", fixture::triangleObj());
+    folder.write("Models/broken/fixture.mtl",
+                 "newmtl m\nmap_Kd missing.png\nmap_Ks notAnImage.png\n"
+                 "map_Bump empty.png\n");
+    folder.write("Models/broken/notAnImage.png", "this is text, not a picture\n");
+    folder.write("Models/broken/empty.png", "");
+
+    Model* model = load("Models//broken//m.obj");
+    ASSERT_EQ(model->texturesLoaded.size(), 3u);
+    for (const auto& texture : model->texturesLoaded) {
+        EXPECT_NE(texture.id, 0u) << texture.path.C_Str();
+        EXPECT_EQ(levelWidth(texture.id, 0), 0) << texture.path.C_Str();
+    }
+    model->setTextureFilter(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+    model->draw();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ModelTest, MeshWithoutTextureCoordinatesGetsZeroCoordinatesAndUnitTangents) {
+    folder.write("bare.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n");
+    Model* model = load("bare.obj");
+    ASSERT_EQ(model->meshes.size(), 1u);
+    const auto& mesh = *model->meshes[0];
+    EXPECT_EQ(mesh.indices, (std::vector<GLuint>{0, 1, 2}));
+    for (const auto& vertex : mesh.vertices) {
+        EXPECT_EQ(vertex.texCoords, glm::vec2(0.0f, 0.0f));
+        EXPECT_EQ(vertex.tangent, glm::vec3(1.0f, 1.0f, 1.0f));
+        EXPECT_EQ(vertex.normal, glm::vec3(0.0f, 0.0f, 1.0f));
+    }
+    EXPECT_TRUE(model->texturesLoaded.empty());
+}
+
+TEST_F(ModelTest, SetTextureFilterRefiltersEveryTextureAndLeavesTheLastBound) {
+    folder.write("two.obj", kTwoObjects);
+    folder.write("fixture.mtl", "newmtl m1\nmap_Kd a.png\nnewmtl m2\nmap_Kd b.png\n");
+    const unsigned int pixels[] = {kRed};
+    fixture::writePng(folder.path / "a.png", 1, 1, pixels);
+    fixture::writePng(folder.path / "b.png", 1, 1, pixels);
+    Model* model = load("two.obj");
+    ASSERT_EQ(model->texturesLoaded.size(), 2u);
+
+    glActiveTexture(GL_TEXTURE4);
+    model->setTextureFilter(GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), model->texturesLoaded[1].id);
+    for (const auto& texture : model->texturesLoaded) {
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        GLint minFilter = 0, magFilter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+        EXPECT_EQ(minFilter, GL_NEAREST_MIPMAP_NEAREST);
+        EXPECT_EQ(magFilter, GL_NEAREST);
+    }
+}
+
+namespace {
+
+struct BadModel {
+    const char* name;
+    const char* file;
+    const char* content; // null: the file is not written
+    const char* line;
+};
+
+void PrintTo(const BadModel& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ModelDeathTest : public ::testing::TestWithParam<BadModel> {};
+
+// Loads the case's file in a context of its own, with standard output sent where the
+// death test reads it.
+void loadBadModel(const BadModel& row) {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    GlTestContext context(8, 8);
+    TempDir folder;
+    Shader* shader =
+        fixture::buildProgram(folder, "model", fixture::kModelVertex, fixture::kModelFragment);
+    if (row.content != nullptr) {
+        folder.write(row.file, row.content);
+    }
+    fixture::WorkingDirectory cwd(folder.path);
+    Model model(glm::mat4(1.0f), 3, shader, row.file);
+}
+
+} // namespace
+
+TEST_P(ModelDeathTest, ImportFailureEndsTheProgramWithTheImportLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(loadBadModel(GetParam()), ::testing::ExitedWithCode(1), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ModelDeathTest,
+    ::testing::Values(BadModel{"Missing", "Models//none//none.obj", nullptr,
+                               "Error AASIMPUnable to open file \"Models//none//none\\.obj\"\\.\n"},
+                      // A scene without meshes comes back flagged incomplete among other flags.
+                      BadModel{"Incomplete", "empty.gltf",
+                               "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,"
+                               "\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"name\":\"empty\"}]}",
+                               "Error AASIMP\n"},
+                      BadModel{"NoNormals", "flat.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n",
+                               "Error AASIMPmesh has no normals: flat\\.obj\n"}),
+    [](const ::testing::TestParamInfo<BadModel>& info) { return info.param.name; });

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TempDir.h"
+
+#include <filesystem>
+#include <string>
+
+class Shader;
+
+// Small real files for the scene tests: GLSL programs, OBJ models and images.
+namespace fixture {
+
+// A program declaring "position", "normal", "texCoords" and "tangent" at locations 0..3 and
+// using every uniform a model draw sends, so the linker keeps all of them.
+extern const char* const kModelVertex;
+extern const char* const kModelFragment;
+
+// One textured triangle with normals, using material `material` of "fixture.mtl".
+std::string triangleObj(const std::string& material = "m");
+
+// Writes "<name>.vert" and "<name>.frag" into `folder` and builds the program from them.
+// The caller deletes the Shader; its GL objects end with the context.
+Shader* buildProgram(const TempDir& folder, const std::string& name, const char* vertex,
+                     const char* fragment);
+
+// Writes a PNG, bottom row first, pixels given as 0xRRGGBBAA.
+void writePng(const std::filesystem::path& file, int width, int height, const unsigned int* pixels);
+
+// Makes `folder` the working directory for the life of the object.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(const std::filesystem::path& folder);
+    ~WorkingDirectory();
+
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  private:
+    std::filesystem::path previous;
+};
+
+} // namespace fixture
