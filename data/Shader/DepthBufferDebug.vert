@@ -1,0 +1,13 @@
+#version 330 core
+// DepthBufferDebug: full-screen quad for looking at the shadow map while debugging.
+// Attribute 0: vec2 clip-space position; attribute 1: vec2 texture coordinates.
+
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+
+out vec2 screenCoords;
+
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+    screenCoords = uv;
+}

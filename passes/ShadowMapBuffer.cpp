@@ -1,0 +1,90 @@
+#include "passes/ShadowMapBuffer.h"
+
+#include "platform/FatalError.h"
+
+#include <algorithm>
+
+namespace orvel {
+namespace scene {
+
+ShadowMapBuffer::ShadowMapBuffer(Shader* shader, int screenWidth, int screenHeight)
+    : shader(shader), screenWidth(screenWidth), screenHeight(screenHeight) {
+    // WARNING: seven times a large window exceeds what drivers accept (a 2560-wide screen
+    // needs 17920 texels); the map is clamped to the driver's limits instead of failing.
+    const glm::ivec2 limits = driverLimits();
+    const glm::ivec2 size = shadowSizeFor(screenWidth, screenHeight, limits.x, limits.y);
+    shadowWidth = size.x;
+    shadowHeight = size.y;
+
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &depthMap);
+    glBindTexture(GL_TEXTURE_2D, depthMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowWidth, shadowHeight, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    // Outside the light's square everything reads as farthest depth, i.e. lit.
+    const GLfloat borderColor[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, borderColor);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    {
+        // No colour attachment: depth only.
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthMap, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            platform::fatalError("ERROR::Shadowmap:: Shadowmap is not complete!");
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShadowMapBuffer::~ShadowMapBuffer() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &depthMap);
+}
+
+glm::ivec2 ShadowMapBuffer::shadowSizeFor(int screenWidth, int screenHeight, int maxWidth,
+                                          int maxHeight) {
+    const int width = static_cast<int>(screenWidth * kShadowScale);
+    const int height = static_cast<int>(screenHeight * kShadowScale);
+    if (width <= maxWidth && height <= maxHeight) {
+        return glm::ivec2(width, height);
+    }
+    // Shrink both sides by the same factor: the side that is further over its limit gets the
+    // limit exactly, the other one its share (rounded down, in 64 bits to avoid overflow).
+    const long long w = width;
+    const long long h = height;
+    if (w * maxHeight >= h * maxWidth) {
+        return glm::ivec2(maxWidth, static_cast<int>(std::max(1LL, h * maxWidth / w)));
+    }
+    return glm::ivec2(static_cast<int>(std::max(1LL, w * maxHeight / h)), maxHeight);
+}
+
+void ShadowMapBuffer::bindForShadowPass() {
+    glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+    // Only back faces (seen from the lamp) go into the map, which keeps lit front faces from
+    // shadowing themselves.
+    glCullFace(GL_FRONT);
+    glViewport(0, 0, shadowWidth, shadowHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+glm::ivec2 ShadowMapBuffer::driverLimits() {
+    // The map is a texture and is rendered through a viewport of its own size: both limits
+    // apply (a larger viewport would be silently clamped and leave part of the map unrendered).
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    GLint maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    return glm::ivec2(std::min(maxTextureSize, maxViewport[0]),
+                      std::min(maxTextureSize, maxViewport[1]));
+}
+
+} // namespace scene
+} // namespace orvel

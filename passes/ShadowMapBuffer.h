@@ -1,0 +1,48 @@
+#pragma once
+
+#include "render/Shader.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+namespace orvel {
+namespace scene {
+
+// Depth-only render target seen from the lamp. The scene programs find its depth texture on
+// texture unit 3 ("shadowMap") together with "lightSpaceMatrix".
+class ShadowMapBuffer {
+  public:
+    // The shadow map has this many texels per window pixel along each axis.
+    static constexpr float kShadowScale = 7.0f;
+
+    // Builds the depth texture and framebuffer for a window of the given framebuffer size.
+    // An incomplete framebuffer ends the program.
+    ShadowMapBuffer(Shader* shader, int screenWidth, int screenHeight);
+    virtual ~ShadowMapBuffer();
+
+    ShadowMapBuffer(const ShadowMapBuffer&) = delete;
+    ShadowMapBuffer& operator=(const ShadowMapBuffer&) = delete;
+
+    // Shadow-map size for a window, kShadowScale per axis, shrunk (aspect kept) so that neither
+    // side exceeds the given limits. Unchanged when it already fits.
+    static glm::ivec2 shadowSizeFor(int screenWidth, int screenHeight, int maxWidth, int maxHeight);
+
+    // Prepares the depth pass: front faces culled, viewport on the map, its framebuffer bound
+    // and its depth cleared.
+    void bindForShadowPass();
+
+    Shader* shader; // not owned; "DepthBufferDebug", kept for showing the map while debugging
+    int screenWidth;
+    int screenHeight;
+    int shadowWidth;
+    int shadowHeight;
+    GLuint framebuffer = 0;
+    GLuint depthMap = 0;
+
+  private:
+    // The largest map the driver can both store and render to, per axis.
+    static glm::ivec2 driverLimits();
+};
+
+} // namespace scene
+} // namespace orvel

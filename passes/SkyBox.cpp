@@ -1,0 +1,125 @@
+#include "passes/SkyBox.h"
+
+#include "platform/DataPath.h"
+
+#include <FreeImage.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <iostream>
+
+namespace orvel {
+namespace scene {
+
+namespace {
+
+constexpr int kCubeVertices = 36;
+
+// Six faces of two triangles, counter-clockwise as seen from inside the cube.
+const GLfloat kCube[kCubeVertices * 3] = {
+    -1.0f, 1.0f,  -1.0f, -1.0f, -1.0f, -1.0f, 1.0f,  -1.0f, -1.0f, // z = -1
+    1.0f,  -1.0f, -1.0f, 1.0f,  1.0f,  -1.0f, -1.0f, 1.0f,  -1.0f, //
+    -1.0f, -1.0f, 1.0f,  -1.0f, -1.0f, -1.0f, -1.0f, 1.0f,  -1.0f, // x = -1
+    -1.0f, 1.0f,  -1.0f, -1.0f, 1.0f,  1.0f,  -1.0f, -1.0f, 1.0f,  //
+    1.0f,  -1.0f, -1.0f, 1.0f,  -1.0f, 1.0f,  1.0f,  1.0f,  1.0f,  // x = 1
+    1.0f,  1.0f,  1.0f,  1.0f,  1.0f,  -1.0f, 1.0f,  -1.0f, -1.0f, //
+    -1.0f, -1.0f, 1.0f,  -1.0f, 1.0f,  1.0f,  1.0f,  1.0f,  1.0f,  // z = 1
+    1.0f,  1.0f,  1.0f,  1.0f,  -1.0f, 1.0f,  -1.0f, -1.0f, 1.0f,  //
+    -1.0f, 1.0f,  -1.0f, 1.0f,  1.0f,  -1.0f, 1.0f,  1.0f,  1.0f,  // y = 1
+    1.0f,  1.0f,  1.0f,  -1.0f, 1.0f,  1.0f,  -1.0f, 1.0f,  -1.0f, //
+    -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 1.0f,  1.0f,  -1.0f, -1.0f, // y = -1
+    1.0f,  -1.0f, -1.0f, -1.0f, -1.0f, 1.0f,  1.0f,  -1.0f, 1.0f,  //
+};
+
+} // namespace
+
+const std::vector<std::string> SkyBox::kFacePaths = {
+    "Models//cubemap//clouds//clouds_lf.tga", "Models//cubemap//clouds//clouds_rt.tga",
+    "Models//cubemap//clouds//clouds_up.tga", "Models//cubemap//clouds//clouds_dn.tga",
+    "Models//cubemap//clouds//clouds_ft.tga", "Models//cubemap//clouds//clouds_bk.tga"};
+
+SkyBox::SkyBox(Shader* shader) : shader(shader), modelMatrix(1.0f) {
+    buildCube();
+    cubeMap = loadCubeMap(kFacePaths);
+}
+
+SkyBox::~SkyBox() {
+    glDeleteBuffers(1, &VBO);
+    glDeleteVertexArrays(1, &VAO);
+    glDeleteTextures(1, &cubeMap);
+}
+
+GLuint SkyBox::loadCubeMap(std::vector<std::string> faces) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
+    bool complete = true;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const std::string path = platform::nativePath(faces[i]);
+        if (!loadFace(path, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i))) {
+            // The game goes on with an incomplete cube map: sky and reflections read black.
+            std::cout << "ERROR::SKYBOX:: Could not load " << path << std::endl;
+            complete = false;
+        }
+    }
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (complete) {
+        glGenerateMipmap(GL_TEXTURE_CUBE_MAP); // refused for an incomplete cube map
+    }
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    return texture;
+}
+
+void SkyBox::draw() {
+    // The sky sits exactly on the far plane; LEQUAL lets it pass where nothing was drawn.
+    glDepthFunc(GL_LEQUAL);
+    glUseProgram(shader->program);
+    glUniformMatrix4fv(glGetUniformLocation(shader->program, "model"), 1, GL_FALSE,
+                       glm::value_ptr(modelMatrix));
+    glBindVertexArray(VAO);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(glGetUniformLocation(shader->program, "skybox"), 0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMap);
+    glDrawArrays(GL_TRIANGLES, 0, kCubeVertices);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+}
+
+void SkyBox::buildCube() {
+    glGenVertexArrays(1, &VAO);
+    glGenBuffers(1, &VBO);
+    glBindVertexArray(VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCube), kCube, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(GLfloat), nullptr);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+bool SkyBox::loadFace(const std::string& path, GLenum face) {
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+    if (format == FIF_UNKNOWN) {
+        return false;
+    }
+    FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
+    if (loaded == nullptr) {
+        return false;
+    }
+    // FreeImage keeps the bottom row first; cube-map faces start with the top row.
+    FreeImage_FlipVertical(loaded);
+    FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
+    FreeImage_Unload(loaded);
+    if (image == nullptr) {
+        return false;
+    }
+    glTexImage2D(face, 0, GL_RGBA8, FreeImage_GetWidth(image), FreeImage_GetHeight(image), 0,
+                 GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image));
+    FreeImage_Unload(image);
+    return true;
+}
+
+} // namespace scene
+} // namespace orvel

@@ -1,0 +1,135 @@
+#include "passes/Text.h"
+
+#include "platform/DataPath.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <iostream>
+
+namespace orvel {
+namespace scene {
+
+namespace {
+
+constexpr int kFloatsPerVertex = 4; // x, y, u, v
+constexpr int kQuadVertices = 6;
+constexpr GLsizeiptr kQuadBytes = kQuadVertices * kFloatsPerVertex * sizeof(GLfloat);
+
+} // namespace
+
+Text::Text(Shader* shader, int width, int height)
+    : fontScale(1.0f), textColor(1.0f, 1.0f, 1.0f, 1.0f), shader(shader), width(width),
+      height(height),
+      projection(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height))) {
+    glUseProgram(shader->program);
+    glUniformMatrix4fv(glGetUniformLocation(shader->program, "projection"), 1, GL_FALSE,
+                       glm::value_ptr(projection));
+    glUniform4f(glGetUniformLocation(shader->program, "textColor"), textColor.r, textColor.g,
+                textColor.b, textColor.a);
+
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) {
+        std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, platform::nativePath(kFontPath).c_str(), 0, &face)) {
+        std::cout << "ERROR::FREETYPE: Failed to load font" << std::endl;
+    }
+    FT_Set_Pixel_Sizes(face, 0, kPixelHeight);
+    // Glyph bitmaps are tightly packed single bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    loadGlyphs(face);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+
+    buildQuad();
+}
+
+Text::~Text() {
+    for (auto& entry : glyphs) {
+        glDeleteTextures(1, &entry.second.texture);
+    }
+    glyphs.clear();
+    glDeleteBuffers(1, &VBO);
+    glDeleteVertexArrays(1, &VAO);
+}
+
+void Text::drawText(std::string text, float x, float y) {
+    // Pen position in pixels from the bottom-left corner.
+    float penX = width * x;
+    const float penY = height * (1.0f - y) - kPixelHeight;
+
+    glUseProgram(shader->program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(VAO);
+    const float s = fontScale;
+    for (const char c : text) {
+        const auto found = glyphs.find(c);
+        if (found == glyphs.end()) {
+            continue; // no glyph: nothing drawn, pen stays
+        }
+        const Glyph& glyph = found->second;
+        const float xpos = penX + glyph.bearing.x * s;
+        const float ypos = penY - (glyph.size.y - glyph.bearing.y) * s;
+        const float w = glyph.size.x * s;
+        const float h = glyph.size.y * s;
+        // v = 0 is the bitmap's top row.
+        const GLfloat vertices[kQuadVertices][kFloatsPerVertex] = {
+            {xpos, ypos + h, 0.0f, 0.0f}, {xpos, ypos, 0.0f, 1.0f},
+            {xpos + w, ypos, 1.0f, 1.0f}, {xpos, ypos + h, 0.0f, 0.0f},
+            {xpos + w, ypos, 1.0f, 1.0f}, {xpos + w, ypos + h, 1.0f, 0.0f}};
+        glBindTexture(GL_TEXTURE_2D, glyph.texture);
+        glBindBuffer(GL_ARRAY_BUFFER, VBO);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
+        // The advance is in 1/64 pixel; whole pixels only.
+        penX += (glyph.advance >> 6) * s;
+    }
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Text::loadGlyphs(void* faceHandle) {
+    FT_Face face = static_cast<FT_Face>(faceHandle);
+    for (int code = 0; code < kGlyphCount; ++code) {
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER)) {
+            std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
+            continue;
+        }
+        const FT_GlyphSlot slot = face->glyph;
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, slot->bitmap.width, slot->bitmap.rows, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, slot->bitmap.buffer);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const Glyph glyph = {
+            texture,
+            glm::ivec2(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)),
+            glm::ivec2(slot->bitmap_left, slot->bitmap_top), static_cast<GLuint>(slot->advance.x)};
+        glyphs.insert(std::make_pair(static_cast<char>(code), glyph));
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Text::buildQuad() {
+    glGenVertexArrays(1, &VAO);
+    glGenBuffers(1, &VBO);
+    glBindVertexArray(VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    glBufferData(GL_ARRAY_BUFFER, kQuadBytes, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, kFloatsPerVertex, GL_FLOAT, GL_FALSE,
+                          kFloatsPerVertex * sizeof(GLfloat), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindVertexArray(0);
+}
+
+} // namespace scene
+} // namespace orvel

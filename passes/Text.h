@@ -1,0 +1,61 @@
+#pragma once
+
+#include "render/Shader.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+
+namespace orvel {
+namespace scene {
+
+// One cached character: its coverage bitmap and metrics, in pixels.
+struct Glyph {
+    GLuint texture;     // single-channel coverage bitmap
+    glm::ivec2 size;    // bitmap width and rows
+    glm::ivec2 bearing; // bitmap left and top relative to the pen, y upwards
+    GLuint advance;     // horizontal pen advance in 1/64 pixel
+};
+
+// Draws strings over the frame from a glyph cache built once with FreeType. Positions are
+// fractions of the window: x from the left edge, y from the top edge.
+class Text {
+  public:
+    // The font, relative to the working directory, and its pixel height.
+    static constexpr const char* kFontPath = "Models\\fonts\\OCRAStd.otf";
+    static constexpr int kPixelHeight = 26;
+    // Character codes cached: 0 up to, not including, this.
+    static constexpr int kGlyphCount = 128;
+
+    // Caches the glyphs and builds the quad buffer. A font that cannot be loaded is reported
+    // and leaves the cache empty: text then draws nothing and the game goes on.
+    Text(Shader* shader, int width, int height);
+    virtual ~Text();
+
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+
+    // Draws `text` with its baseline kPixelHeight pixels below the point (x, y) at the current
+    // `fontScale`, with the depth and blending state of the caller.
+    void drawText(std::string text, float x, float y);
+
+    float fontScale;
+    glm::vec4 textColor;
+    std::map<char, Glyph> glyphs;
+    Shader* shader; // not owned
+    GLuint VAO = 0;
+    GLuint VBO = 0;
+    int width;  // pixels
+    int height; // pixels
+    glm::mat4 projection;
+
+  private:
+    // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each.
+    void loadGlyphs(void* face);
+    // Builds the vertex array for one dynamic quad of (x, y, u, v) vertices.
+    void buildQuad();
+};
+
+} // namespace scene
+} // namespace orvel

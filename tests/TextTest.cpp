@@ -1,0 +1,186 @@
+#include "passes/Text.h"
+
+#include "DataFixture.h"
+#include "GlTestContext.h"
+#include "TempDir.h"
+#include "ui/HelpOverlay.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+using orvel::scene::Text;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+const char* const kDebianOcrA = "/usr/share/fonts/truetype/ocr-a/OCRA.ttf";
+
+// Lit pixels of the window: count and bounding box (x from the left, y from the bottom).
+struct Coverage {
+    int count = 0;
+    int left = kWidth, right = -1, bottom = kHeight, top = -1;
+};
+
+Coverage readCoverage() {
+    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Coverage c;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (pixels[4 * (y * kWidth + x)] > 64) {
+                ++c.count;
+                c.left = std::min(c.left, x);
+                c.right = std::max(c.right, x);
+                c.bottom = std::min(c.bottom, y);
+                c.top = std::max(c.top, y);
+            }
+        }
+    }
+    return c;
+}
+
+// A working directory holding the font under the game's name (OCR-A from Debian until the
+// game's own font lands), and a window drawing text the way the frame does.
+class TextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path);
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+
+    void installFont() {
+        std::filesystem::create_directories(folder.path / "Models/fonts");
+        std::filesystem::copy_file(kDebianOcrA, folder.path / "Models/fonts/OCRAStd.otf");
+    }
+    // Clears the window and draws with the scene pass's blending.
+    void clearWindow() {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    TempDir folder;
+    std::filesystem::path previous;
+};
+
+} // namespace
+
+TEST_F(TextTest, GlyphLandsInItsBoxBelowTheTopLeftPoint) {
+    installFont();
+    GlTestContext context(kWidth, kHeight);
+    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    ASSERT_EQ(text.glyphs.size(), 128u);
+    const orvel::scene::Glyph& h = text.glyphs.at('H');
+    ASSERT_GT(h.size.x, 0);
+
+    clearWindow();
+    text.drawText("H", 0.1f, 0.1f);
+    const Coverage c = readCoverage();
+    // Pen at x = 32, baseline 26 pixels below y = 24 from the top: 240 - 24 - 26 = 190.
+    const int baseline = 190;
+    const int boxBottom = baseline - (h.size.y - h.bearing.y);
+    EXPECT_GT(c.count, 20);
+    EXPECT_NEAR(c.left, 32 + h.bearing.x, 1);
+    EXPECT_NEAR(c.right, 32 + h.bearing.x + h.size.x - 1, 1);
+    EXPECT_NEAR(c.bottom, boxBottom, 1);
+    EXPECT_NEAR(c.top, boxBottom + h.size.y - 1, 1);
+}
+
+TEST_F(TextTest, SpaceAdvancesThePenWithoutDrawing) {
+    installFont();
+    GlTestContext context(kWidth, kHeight);
+    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    const orvel::scene::Glyph& space = text.glyphs.at(' ');
+    ASSERT_GT(space.advance >> 6, 0u);
+
+    clearWindow();
+    text.drawText("   ", 0.1f, 0.1f);
+    EXPECT_EQ(readCoverage().count, 0);
+
+    text.drawText("H", 0.1f, 0.1f);
+    const int alone = readCoverage().left;
+    clearWindow();
+    text.drawText("  H", 0.1f, 0.1f);
+    EXPECT_EQ(readCoverage().left, alone + 2 * static_cast<int>(space.advance >> 6));
+
+    // Codes without a glyph neither draw nor move the pen.
+    clearWindow();
+    text.drawText("\xC3\xA9H", 0.1f, 0.1f);
+    EXPECT_EQ(readCoverage().left, alone);
+}
+
+TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThe26PixelDrop) {
+    installFont();
+    GlTestContext context(kWidth, kHeight);
+    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    clearWindow();
+    text.drawText("H", 0.5f, 0.0f);
+    const Coverage normal = readCoverage();
+    clearWindow();
+    text.fontScale = 1.5f;
+    text.drawText("H", 0.5f, 0.0f);
+    const Coverage large = readCoverage();
+
+    // The pen's baseline stays 26 pixels below the top edge; only the part of the glyph
+    // below the baseline grows with the scale.
+    const orvel::scene::Glyph& h = text.glyphs.at('H');
+    const int below = h.size.y - h.bearing.y;
+    EXPECT_NEAR(normal.bottom, kHeight - 26 - below, 1);
+    EXPECT_NEAR(large.bottom, kHeight - 26 - below * 1.5, 1);
+    const int normalHeight = normal.top - normal.bottom + 1;
+    const int largeHeight = large.top - large.bottom + 1;
+    EXPECT_NEAR(largeHeight, normalHeight * 1.5, 1.5);
+    const int normalWidth = normal.right - normal.left + 1;
+    EXPECT_NEAR(large.right - large.left + 1, normalWidth * 1.5, 1.5);
+}
+
+TEST_F(TextTest, MissingFontIsReportedAndTextDrawsNothing) {
+    GlTestContext context(kWidth, kHeight);
+    ::testing::internal::CaptureStdout();
+    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    const std::string output = ::testing::internal::GetCapturedStdout();
+
+    std::string expected = "ERROR::FREETYPE: Failed to load font\n";
+    for (int i = 0; i < 128; ++i) {
+        expected += "ERROR::FREETYTPE: Failed to load Glyph\n";
+    }
+    EXPECT_EQ(output, expected);
+    EXPECT_TRUE(text.glyphs.empty());
+    clearWindow();
+    text.drawText("Time: 01:30", 0.001f, 0.001f);
+    EXPECT_EQ(readCoverage().count, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(TextTest, HelpOverlayFillsTheLowerPartInTwoColumns) {
+    installFont();
+    GlTestContext context(kWidth, kHeight);
+    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    HelpOverlay overlay(&text);
+    clearWindow();
+    overlay.draw();
+    EXPECT_EQ(text.fontScale, 1.0f);
+
+    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto litIn = [&](int x0, int x1, int y0, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += pixels[4 * (y * kWidth + x)] > 64;
+            }
+        }
+        return count;
+    };
+    // The first line starts 55% down the window; nothing above it.
+    const int firstBaseline = static_cast<int>(kHeight * (1.0f - 0.55f)) - 26;
+    EXPECT_EQ(litIn(0, kWidth, firstBaseline + 20, kHeight), 0);
+    EXPECT_GT(litIn(0, kWidth / 2 - 2, 0, firstBaseline + 20), 100);  // controls
+    EXPECT_GT(litIn(kWidth / 2, kWidth, 0, firstBaseline + 20), 100); // render toggles
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "passes/Text.h"
+
+// The list of controls and render toggles drawn over the lower part of the scene (F1).
+class HelpOverlay {
+  public:
+    // Text size of the overlay, as a font scale.
+    static constexpr float kFontScale = 0.6f;
+
+    explicit HelpOverlay(orvel::scene::Text* text);
+    virtual ~HelpOverlay() = default;
+
+    // Draws every line: controls on the left, render toggles from the middle to the right.
+    // Restores the font scale to 1.0.
+    void draw();
+
+    orvel::scene::Text* text; // not owned
+};
