@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include "render/Shader.h"
+#include "render/ShaderManager.h"
 
 #include <FreeImage.h>
 #include <stdexcept>
@@ -93,6 +94,47 @@ void writePng(const std::filesystem::path& file, int width, int height,
     if (!saved) {
         throw std::runtime_error("could not write " + file.string());
     }
+}
+
+void writePrograms(const TempDir& folder) {
+    for (const char* name : ShaderManager::kShaderNames) {
+        folder.write(std::string("Shader/") + name + ".vert", kModelVertex);
+        folder.write(std::string("Shader/") + name + ".frag", kModelFragment);
+    }
+}
+
+void writeSceneModels(const TempDir& folder) {
+    const char* const files[] = {
+        "Models/environment/pool/pool.obj",
+        "Models/environment/pool/environment.obj",
+        "Models/environment/palm/palm.obj",
+        "Models/environment/water/water.obj",
+        "Models/cat/body.obj",
+        "Models/cat/tail.obj",
+        "Models/path/ball/rainbowBall.obj",
+        "Models/path/ball/polkaDotBall.obj",
+        "Models/path/lifePreserver/lifePreserver.obj",
+        "Models/path/duck/duckBody.obj",
+        "Models/path/duck/duckHead.obj",
+        "Models/environment/deckchair/deckchair.obj",
+        "Models/environment/table/table.obj",
+        "Models/environment/table/umbrella.obj",
+        "Models/mouse/mouse.obj",
+        "Models/bonus/heart/heart.obj",
+        "Models/bonus/clock/clock.obj",
+    };
+    for (const char* file : files) {
+        folder.write(file, "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n");
+    }
+}
+
+bool linkGeneratedModels(const TempDir& folder) {
+    const std::filesystem::path models = std::filesystem::path(LIDORRA_DATA_DIR) / "Models";
+    if (!std::filesystem::exists(models / "cat" / "body.obj")) {
+        return false;
+    }
+    std::filesystem::create_directory_symlink(models, folder.path / "Models");
+    return true;
 }
 
 WorkingDirectory::WorkingDirectory(const std::filesystem::path& folder)

@@ -26,6 +26,17 @@ Shader* buildProgram(const TempDir& folder, const std::string& name, const char*
 // Writes a PNG, bottom row first, pixels given as 0xRRGGBBAA.
 void writePng(const std::filesystem::path& file, int width, int height, const unsigned int* pixels);
 
+// Writes the sixteen programs of the registry into `folder`/Shader, all built from the
+// model program above.
+void writePrograms(const TempDir& folder);
+
+// Writes a one-triangle model (no textures) at every model path the scene loads.
+void writeSceneModels(const TempDir& folder);
+
+// Links the generated models of the data folder as `folder`/Models; false when the data
+// folder has none yet.
+bool linkGeneratedModels(const TempDir& folder);
+
 // Makes `folder` the working directory for the life of the object.
 class WorkingDirectory {
   public:

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+class ShaderManager;
+
+namespace orvel {
+namespace scene {
+class Model;
+class SceneObject;
+} // namespace scene
+} // namespace orvel
+
+// Lays out, once per run, everything the hero can stand on or pick up: the start ball, the
+// duck, the furniture, balls and life preservers at random free points on the water, and
+// the mice, green mice, hearts and clocks on their platforms. It only creates the objects;
+// the World owns them.
+class GamePath {
+  public:
+    // Seeds the C library generator with the current time, so each run differs.
+    explicit GamePath(ShaderManager* shaderManager);
+    // Seeds the generator with `seed`: the same seed gives the same layout.
+    GamePath(ShaderManager* shaderManager, unsigned int seed);
+
+    GamePath(const GamePath&) = delete;
+    GamePath& operator=(const GamePath&) = delete;
+
+    // A copy of every object created, in creation order.
+    std::vector<orvel::scene::SceneObject*> getObjects();
+
+    std::vector<orvel::scene::SceneObject*> objects;   // not owned after hand-over
+    std::vector<orvel::scene::SceneObject*> platforms; // objects that receive pickups
+    ShaderManager* shaderManager;                      // not owned
+    int nextPlatform;    // index into `platforms` of the next one to receive a pickup
+    glm::vec3 duckPerch; // top of the duck's head, where the first mouse sits
+
+  private:
+    // Creates everything in its fixed order.
+    void buildRoute();
+    // A random point on the water (y = 0) within -21 .. 21, clear of every solid so far.
+    glm::vec3 nextPosition();
+    // The top of platform `index`; throws std::out_of_range past the end.
+    glm::vec3 platformTop(int index);
+
+    void addRainbowBall(glm::vec3 position);
+    void addPolkaDotBall(glm::vec3 position);
+    void addLifePreserver(glm::vec3 position);
+    void addDuck(glm::vec3 position);
+    void addFurniture();
+    void addMouse(glm::vec3 position);
+    void addGreenMouse(glm::vec3 position);
+    void addHeart(glm::vec3 position);
+    void addClock(glm::vec3 position);
+
+    // A new model at `start`, loaded from `file` with the named program.
+    orvel::scene::Model* createModel(const char* file, const char* shader, int objectType,
+                                     const glm::mat4& start = glm::mat4(1.0f));
+    // Sets the collision sizes and appends the model to `objects` (and to `platforms`).
+    void keep(orvel::scene::Model* model, float radius, float height, bool platform);
+};

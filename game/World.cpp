@@ -1,0 +1,142 @@
+#include "game/World.h"
+
+#include "game/GamePath.h"
+#include "game/Hero.h"
+#include "game/ObjectType.h"
+#include "render/Light.h"
+#include "render/Model.h"
+#include "render/ShaderManager.h"
+
+#include <ctime>
+
+using orvel::scene::Light;
+using orvel::scene::Model;
+using orvel::scene::SceneObject;
+
+namespace {
+// Big enough that the pool and the water are inside every view frustum.
+const float kEverywhere = 100000000.0f;
+const float kDefaultHeight = 2.0f;
+const int kPalmsPerRow = 7;
+const float kPalmRowX = 32.0f;
+const float kPalmSpacing = 15.0f;
+const float kFirstPalmZ = -40.0f;
+const int kVertical = 0; // axis code of rotate()
+
+const glm::vec3 kLampPosition(-20.0f, 30.0f, 15.0f);
+const glm::vec3 kHeroStart(0.0f, 2.5f, 0.0f);
+const glm::vec3 kHeroScale(3.0f);
+const float kWaterScale = 25.0f;
+} // namespace
+
+World::World(ShaderManager* shaderManager)
+    : World(shaderManager, static_cast<unsigned int>(std::time(nullptr))) {}
+
+World::World(ShaderManager* shaderManager, unsigned int seed)
+    : shaderManager(shaderManager), path(nullptr), hero(nullptr), lamp(nullptr) {
+    build(seed);
+}
+
+World::~World() {
+    delete path;
+    delete lamp;
+    delete hero;
+    // Eaten pickups are missing from `objects` but never from `savedObjects`.
+    for (SceneObject* object : savedObjects) {
+        delete object;
+    }
+    objects.clear();
+    savedObjects.clear();
+}
+
+std::vector<SceneObject*> World::getObjects() {
+    return objects;
+}
+
+void World::reset() {
+    objects = savedObjects;
+    Model* body = hero->body;
+    body->modelMatrix = glm::mat4(1.0f);
+    body->rotationMatrix = glm::mat4(1.0f);
+    placeHeroBody(body);
+    hero->tail->modelMatrix = body->modelMatrix;
+}
+
+void World::build(unsigned int seed) {
+    addLamp();
+    addScenery();
+    addPath(seed);
+    addWater();
+    addHero();
+    savedObjects = objects;
+}
+
+void World::addLamp() {
+    lamp = new Light(glm::mat4(1.0f), shaderManager->getShader("LampLighting"));
+    lamp->lightColor = glm::vec3(1.0f, 1.0f, 1.0f);
+    lamp->translate(kLampPosition);
+}
+
+Model* World::addModel(const char* file, const char* shader, int objectType, float radius,
+                       float height) {
+    Model* model = new Model(glm::mat4(1.0f), objectType, shaderManager->getShader(shader), file);
+    model->light = lamp;
+    model->radius = radius;
+    model->height = height;
+    objects.push_back(model);
+    return model;
+}
+
+void World::addScenery() {
+    Model* pool = addModel("Models//environment//pool//pool.obj", "Shadow", Scenery, kEverywhere,
+                           kDefaultHeight);
+    pool->translate(glm::vec3(0.0f, 2.0f, 0.0f));
+    Model* surroundings = addModel("Models//environment//pool//environment.obj", "DiffuseNormalMap",
+                                   Scenery, 100.0f, 1.0f);
+    surroundings->translate(glm::vec3(0.0f, 2.0f, 0.0f));
+    // The right row is turned half a revolution.
+    for (int i = 0; i < kPalmsPerRow; ++i) {
+        Model* palm = addModel("Models//environment//palm//palm.obj", "Shadow", Solid, 0.5f, 30.0f);
+        palm->translate(glm::vec3(kPalmRowX, 0.0f, kPalmSpacing * i + kFirstPalmZ));
+        palm->rotate(kVertical, 180.0f);
+    }
+    for (int i = 0; i < kPalmsPerRow; ++i) {
+        Model* palm = addModel("Models//environment//palm//palm.obj", "Shadow", Solid, 0.5f, 30.0f);
+        palm->translate(glm::vec3(-kPalmRowX, 0.0f, kPalmSpacing * i + kFirstPalmZ));
+    }
+}
+
+void World::addPath(unsigned int seed) {
+    path = new GamePath(shaderManager, seed);
+    for (SceneObject* object : path->getObjects()) {
+        if (Model* model = dynamic_cast<Model*>(object)) {
+            model->light = lamp;
+        }
+        objects.push_back(object);
+    }
+}
+
+void World::addWater() {
+    Model* water = addModel("Models//environment//water//water.obj", "Water", Scenery, kEverywhere,
+                            kDefaultHeight);
+    water->translate(glm::vec3(0.0f, 0.0f, 0.0f));
+    water->scale(glm::vec3(kWaterScale));
+}
+
+void World::addHero() {
+    hero = new Hero();
+    Model* body = addModel("Models//cat//body.obj", "DiffuseNormalMap", HeroPart, 1.5f, 0.4f);
+    placeHeroBody(body);
+    Model* tail =
+        addModel("Models//cat//tail.obj", "DiffuseNormalMap", HeroPart, 0.2f, kDefaultHeight);
+    tail->modelMatrix = body->modelMatrix;
+    hero->body = body;
+    hero->tail = tail;
+    hero->tailOffset = glm::vec3(0.0f, 0.0f, 0.0f);
+    hero->tailSwing = 0.0f;
+}
+
+void World::placeHeroBody(Model* body) {
+    body->translate(kHeroStart);
+    body->scale(kHeroScale);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+class GamePath;
+class ShaderManager;
+struct Hero;
+
+namespace orvel {
+namespace scene {
+class Light;
+class Model;
+class SceneObject;
+} // namespace scene
+} // namespace orvel
+
+// The pool scene: the lamp, the pool and its surroundings, the palms, the path with its
+// pickups, the water and the cat. Owns every object it creates; `objects` is what is drawn
+// and collided this game, `savedObjects` the complete list a new game restores.
+class World {
+  public:
+    // Builds the scene with a path seeded from the current time.
+    explicit World(ShaderManager* shaderManager);
+    // Builds the scene with a path seeded with `seed` (same seed, same layout).
+    World(ShaderManager* shaderManager, unsigned int seed);
+    ~World();
+
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A copy of the active objects, safe to walk while the rules erase from `objects`.
+    std::vector<orvel::scene::SceneObject*> getObjects();
+    // Brings back every eaten object and puts the hero at its start placement.
+    void reset();
+
+    ShaderManager* shaderManager; // not owned
+    GamePath* path;               // owned
+    Hero* hero;                   // owned (the record only; body and tail are in the lists)
+    orvel::scene::Light* lamp;    // owned; not in `objects`
+    std::vector<orvel::scene::SceneObject*> objects;      // active: drawn, culled, collided
+    std::vector<orvel::scene::SceneObject*> savedObjects; // owns every scene object
+
+  private:
+    // Creates the lamp, the scenery, the path, the water and the hero, in draw order.
+    void build(unsigned int seed);
+    void addLamp();
+    void addScenery();
+    void addPath(unsigned int seed);
+    void addWater();
+    void addHero();
+    // A new model lit by the lamp, with its sizes, appended to `objects`.
+    orvel::scene::Model* addModel(const char* file, const char* shader, int objectType,
+                                  float radius, float height);
+    // Puts the body at its start, above the start ball, three times its model size.
+    static void placeHeroBody(orvel::scene::Model* body);
+};

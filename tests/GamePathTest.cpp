@@ -1,0 +1,263 @@
+#include "game/GamePath.h"
+
+#include "game/ObjectType.h"
+#include "render/Model.h"
+#include "render/ShaderManager.h"
+
+#include "GlTestContext.h"
+#include "SceneFixture.h"
+#include "TempDir.h"
+
+#include <ctime>
+#include <gtest/gtest.h>
+#include <memory>
+
+using orvel::scene::Model;
+using orvel::scene::SceneObject;
+
+namespace {
+
+const float kTolerance = 1e-4f;
+
+glm::vec3 position(const SceneObject* object) {
+    return glm::vec3(object->modelMatrix[3]);
+}
+
+void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
+    }
+}
+
+// What one created object must be.
+struct Expected {
+    const char* directory;
+    const char* shader;
+    int objectType;
+    float radius;
+    float height;
+    bool glow;
+};
+
+const Expected kRainbow{"Models//path//ball/", "Shadow", Solid, 1.5f, 2.5f, false};
+const Expected kPreserver{"Models//path//lifePreserver/", "Shadow", Solid, 2.0f, 0.5f, false};
+const Expected kPolkaDot{"Models//path//ball/", "Shadow", Solid, 0.5f, 1.5f, false};
+const Expected kDuckBody{"Models//path//duck/", "Shadow", Solid, 3.0f, 2.5f, false};
+const Expected kDuckHead{"Models//path//duck/", "Shadow", Solid, 1.5f, 7.0f, false};
+const Expected kChair{"Models//environment//deckchair/", "Shadow", Solid, 2.5f, 3.0f, false};
+const Expected kTable{"Models//environment//table/", "DiffuseMaterial", Solid, 2.0f, 6.3f, false};
+const Expected kUmbrella{
+    "Models//environment//table/", "DiffuseMaterial", Solid, 0.25f, 20.0f, false};
+const Expected kMouse{"Models//mouse/", "NormalMap", Mouse, 0.5f, 0.5f, true};
+const Expected kGreenMouse{"Models//mouse/", "NormalMapGreen", GreenMouse, 0.5f, 0.5f, true};
+const Expected kHeart{"Models//bonus//heart/", "EnvironmentalMap", Heart, 1.0f, 1.0f, false};
+const Expected kClock{"Models//bonus//clock/", "Shadow", Clock, 1.0f, 1.0f, false};
+
+// The 56 objects in creation order.
+std::vector<Expected> creationOrder() {
+    std::vector<Expected> order = {kRainbow, kDuckBody, kDuckHead, kChair,
+                                   kChair,   kChair,    kTable,    kUmbrella};
+    for (int j = 0; j < 10; ++j) {
+        order.insert(order.end(), {kRainbow, kPreserver, kPolkaDot});
+    }
+    order.push_back(kMouse);
+    for (int j = 0; j < 3; ++j) {
+        order.insert(order.end(), {kHeart, kClock});
+    }
+    order.insert(order.end(), 6, kGreenMouse);
+    order.insert(order.end(), 5, kMouse);
+    return order;
+}
+
+// Indices of the objects placed at random points: the duck and the thirty floats.
+std::vector<size_t> randomlyPlaced() {
+    std::vector<size_t> indices = {1};
+    for (size_t i = 8; i < 38; ++i) {
+        indices.push_back(i);
+    }
+    return indices;
+}
+
+// A GL context, the sixteen fixture programs and a one-triangle model at every path the
+// path loads; the layout logic does not depend on the models' shapes.
+class GamePathTest : public ::testing::Test {
+  protected:
+    GamePathTest() : context(8, 8) {
+        fixture::writePrograms(folder);
+        fixture::writeSceneModels(folder);
+        cwd.reset(new fixture::WorkingDirectory(folder.path));
+        shaders.reset(new ShaderManager());
+    }
+
+    ~GamePathTest() override {
+        for (auto& path : paths) {
+            for (SceneObject* object : path->objects) {
+                delete object; // the World owns them in the game
+            }
+        }
+    }
+
+    GamePath* build(unsigned int seed) {
+        paths.emplace_back(new GamePath(shaders.get(), seed));
+        return paths.back().get();
+    }
+
+    GamePath* buildFromClock() {
+        paths.emplace_back(new GamePath(shaders.get()));
+        return paths.back().get();
+    }
+
+    GlTestContext context;
+    TempDir folder;
+    std::unique_ptr<fixture::WorkingDirectory> cwd;
+    std::unique_ptr<ShaderManager> shaders;
+    std::vector<std::unique_ptr<GamePath>> paths;
+};
+
+const unsigned int kSeeds[] = {1u, 2u, 7u, 42u, 1234567u, 4000000000u};
+
+} // namespace
+
+TEST_F(GamePathTest, CreatesEveryObjectInOrderWithItsModelProgramAndSizes) {
+    GamePath* path = build(7u);
+    const std::vector<Expected> order = creationOrder();
+    ASSERT_EQ(path->objects.size(), 56u);
+    ASSERT_EQ(order.size(), 56u);
+    EXPECT_EQ(path->getObjects(), path->objects);
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "object " << i);
+        const Model* model = dynamic_cast<const Model*>(path->objects[i]);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->directory, order[i].directory);
+        EXPECT_EQ(model->shader, shaders->getShader(order[i].shader));
+        EXPECT_EQ(model->objectType, order[i].objectType);
+        EXPECT_FLOAT_EQ(model->radius, order[i].radius);
+        EXPECT_FLOAT_EQ(model->height, order[i].height);
+        EXPECT_EQ(model->glow, order[i].glow);
+        EXPECT_EQ(model->light, nullptr); // the World lights them
+    }
+    // Platforms: the start ball, the three chairs, then every float in creation order.
+    ASSERT_EQ(path->platforms.size(), 34u);
+    EXPECT_EQ(path->platforms[0], path->objects[0]);
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(path->platforms[i], path->objects[i + 2]);
+    }
+    for (size_t i = 4; i < 34; ++i) {
+        EXPECT_EQ(path->platforms[i], path->objects[i + 4]);
+    }
+    EXPECT_EQ(path->nextPlatform, 18);
+}
+
+TEST_F(GamePathTest, RandomPointsLieOnTheWaterClearOfEveryEarlierSolid) {
+    for (unsigned int seed : kSeeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        GamePath* path = build(seed);
+        for (size_t i : randomlyPlaced()) {
+            const glm::vec3 point = position(path->objects[i]);
+            EXPECT_EQ(point.y, 0.0f) << "object " << i;
+            EXPECT_GE(point.x, -21.0f);
+            EXPECT_LE(point.x, 21.0f);
+            EXPECT_GE(point.z, -21.0f);
+            EXPECT_LE(point.z, 21.0f);
+            for (size_t k = 0; k < i; ++k) {
+                const SceneObject* earlier = path->objects[k];
+                if (earlier->objectType != Solid) {
+                    continue;
+                }
+                EXPECT_GE(glm::distance(position(earlier), point), earlier->radius + 3.5f)
+                    << "object " << i << " too close to object " << k;
+            }
+        }
+    }
+}
+
+TEST_F(GamePathTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {
+    GamePath* first = build(42u);
+    GamePath* again = build(42u);
+    GamePath* other = build(43u);
+    bool differs = false;
+    for (size_t i = 0; i < 56; ++i) {
+        EXPECT_EQ(first->objects[i]->modelMatrix, again->objects[i]->modelMatrix) << i;
+        differs = differs || first->objects[i]->modelMatrix != other->objects[i]->modelMatrix;
+    }
+    EXPECT_EQ(first->duckPerch, again->duckPerch);
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(GamePathTest, PathsBuiltInTheSameSecondMatch) {
+    // Retried in the rare case the clock ticks over between the two builds.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        GamePath* first = buildFromClock();
+        GamePath* second = buildFromClock();
+        if (std::time(nullptr) != before) {
+            continue;
+        }
+        for (size_t i = 0; i < 56; ++i) {
+            EXPECT_EQ(first->objects[i]->modelMatrix, second->objects[i]->modelMatrix) << i;
+        }
+        return;
+    }
+    GTEST_SKIP() << "the clock kept ticking over";
+}
+
+TEST_F(GamePathTest, FurnitureStandsAtItsFixedPlaces) {
+    GamePath* path = build(1u);
+    const struct {
+        size_t index;
+        glm::vec3 position;
+        float headingDegrees; // about the vertical axis
+        float scale;
+    } table[] = {
+        {3, {5.0f, 1.0f, 38.0f}, 190.0f, 4.0f},
+        {4, {12.8785f, 1.0f, 36.6108f}, 210.0f, 4.0f},
+        {5, {-11.2651f, 1.0f, -37.2071f}, 30.0f, 4.0f},
+        {6, {-6.0f, 6.0f, -32.0f}, 0.0f, 4.0f},
+        {7, {-6.0f, 1.0f, -32.0f}, 0.0f, 4.0f},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << "object " << row.index);
+        const glm::mat4& matrix = path->objects[row.index]->modelMatrix;
+        expectNear(glm::vec3(matrix[3]), row.position, "position");
+        const float radians = glm::radians(row.headingDegrees);
+        // The object's x axis after a turn about +Y, times its scale.
+        expectNear(glm::vec3(matrix[0]),
+                   row.scale * glm::vec3(std::cos(radians), 0.0f, -std::sin(radians)), "x axis");
+    }
+    // Only their own turns are recorded: the second chair's 20 degrees, not the first's 190.
+    const glm::mat4& second = path->objects[4]->rotationMatrix;
+    EXPECT_NEAR(second[0][0], std::cos(glm::radians(20.0f)), kTolerance);
+}
+
+TEST_F(GamePathTest, PickupsSitOnTheirPlatformsAndTheFirstMouseOnTheDuck) {
+    for (unsigned int seed : kSeeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        GamePath* path = build(seed);
+        const auto top = [&](size_t platform) {
+            const SceneObject* object = path->platforms[platform];
+            return position(object) + glm::vec3(0.0f, object->height, 0.0f);
+        };
+        // The first heart on the first chair, the first clock on the second.
+        expectNear(position(path->objects[39]), {5.0f, 4.5f, 38.0f}, "first heart");
+        EXPECT_NEAR(position(path->objects[40]).y, 4.0f, kTolerance);
+        for (size_t k = 0; k < 3; ++k) {
+            expectNear(position(path->objects[39 + 2 * k]),
+                       top(1 + 2 * k) + glm::vec3(0.0f, 0.5f, 0.0f), "heart");
+            expectNear(position(path->objects[40 + 2 * k]), top(2 + 2 * k), "clock");
+        }
+        for (size_t k = 0; k < 11; ++k) { // six green mice, then five mice
+            expectNear(position(path->objects[45 + k]), top(7 + k) + glm::vec3(0.0f, 0.2f, 0.0f),
+                       "mouse");
+        }
+        const glm::vec3 duck = position(path->objects[1]);
+        expectNear(position(path->objects[2]), duck + glm::vec3(1.0f, 4.5f, -0.1f), "duck head");
+        expectNear(path->duckPerch, duck + glm::vec3(2.0f, 7.1f, -0.1f), "perch");
+        expectNear(position(path->objects[38]), duck + glm::vec3(2.0f, 7.3f, -0.1f), "duck mouse");
+
+        int mice = 0;
+        for (const SceneObject* object : path->objects) {
+            mice += object->objectType == Mouse ? 1 : 0;
+        }
+        EXPECT_EQ(mice, 6);
+    }
+}
