@@ -36,9 +36,11 @@ out vec4 color;
 const float kConstantBiasTexels = 0.5;
 const float kSlopeBiasTexels = 1.5;
 const float kMaxSlope = 10.0;
-// Strength of the highlight and of the sky's fill light; blurry sky level for the fill.
+// Strength of the highlight, of the lamp's direct light (sunshine outweighs the fill) and of
+// the sky's fill light; blurry sky level for the fill.
 const float kSpecularStrength = 0.3;
-const float kSkyFill = 0.3;
+const float kDirectGain = 1.4;
+const float kSkyFill = 0.25;
 const float kSkyFillLod = 6.0;
 // Texels more transparent than this are cut out.
 const float kAlphaCutoff = 0.1;
@@ -82,7 +84,7 @@ vec3 lightSurface(vec3 albedo, float specularMask, vec3 normal) {
     float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), material.shininess) : 0.0;
     float lit = 1.0 - shadowAmount(normal);
     vec3 sky = textureLod(skybox, normal, kSkyFillLod).rgb * kSkyFill;
-    return albedo * (light.ambient + sky + lit * diffuse * light.diffuse) +
+    return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
            lit * specular * specularMask * kSpecularStrength * light.specular;
 }
 

@@ -21,7 +21,7 @@ const float kCentreWeight = 0.09991;
 // around the object, plus a little brightening of the object.
 const float kSelfRemoval = 0.7;
 // Brightness of the halo added to the scene.
-const float kGlowStrength = 1.2;
+const float kGlowStrength = 1.5;
 
 void main() {
     vec2 texel = vec2(1.0 / width, 0.0);

@@ -37,8 +37,10 @@ out vec4 color;
 const float kConstantBiasTexels = 0.5;
 const float kSlopeBiasTexels = 1.5;
 const float kMaxSlope = 10.0;
-// Sky fill light and its blurry sky level.
-const float kSkyFill = 0.3;
+// The lamp's direct light (sunshine outweighs the fill), the sky's fill light and its blurry
+// sky level.
+const float kDirectGain = 1.4;
+const float kSkyFill = 0.25;
 const float kSkyFillLod = 6.0;
 // Ripples: direction (xz), wavelength in world units, slope and speed in units per "time" step.
 const int kWaves = 4;
@@ -114,7 +116,7 @@ void main() {
     vec3 waterColor = mix(mix(kDeepWater, kShallowWater, facing), pattern, kTextureShare);
     float diffuse = max(dot(normal, toLight), 0.0);
     vec3 sky = textureLod(skybox, normal, kSkyFillLod).rgb * kSkyFill;
-    vec3 body = waterColor * (light.ambient + sky + lit * diffuse * light.diffuse);
+    vec3 body = waterColor * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse);
 
     // The mirrored sky; rays that would dip below the horizon are kept above it.
     vec3 mirrorRay = reflect(-toCamera, normal);
