@@ -362,12 +362,6 @@ class SceneLookTest : public ::testing::Test {
     std::vector<unsigned char> pixels;
 };
 
-// Where the ball's centre throws its shadow on the ground (y = 0).
-glm::vec3 groundShadowOf(glm::vec3 centre) {
-    const glm::vec3 ray = centre - kLampPosition;
-    return centre + ray * (-centre.y / ray.y);
-}
-
 } // namespace
 
 TEST_F(SceneLookTest, ShadowDarkensTheGroundButNotTheLitSideOfItsCaster) {
