@@ -3,6 +3,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/Globals.h"
+#include "audio/SoundHandler.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -20,6 +21,7 @@ bool escapePressed(GLFWwindow* window) {
 int main(int argc, char** argv) {
     DisplaySettings* displaySettings = new DisplaySettings(argc, argv);
     GLFWwindow* window = displaySettings->createWindow();
+    SoundHandler* soundHandler = new SoundHandler();
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    delete soundHandler;
+    // Last: ends GLFW.
     delete displaySettings;
     return 0;
 }

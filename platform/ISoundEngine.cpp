@@ -1,0 +1,7 @@
+#include "platform/ISoundEngine.h"
+
+namespace irrklang {
+
+ISoundEngine::~ISoundEngine() = default;
+
+} // namespace irrklang
