@@ -1,5 +1,7 @@
 #include "platform/DecodedSound.h"
 
+#include "platform/QuietStderr.h"
+
 #include <sndfile.h>
 
 namespace irrklang {
@@ -23,6 +25,8 @@ void readAllFrames(SNDFILE* file, DecodedSound& sound) {
 } // namespace
 
 std::optional<DecodedSound> DecodedSound::decode(const std::string& path) {
+    // The MP3 decoder behind libsndfile reports broken files on standard error by itself.
+    platform::QuietStderr quiet;
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr) {

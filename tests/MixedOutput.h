@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the sound engines of this test process actually mixed: OpenAL Soft is pointed at its
+// file-writing backend, which records the device's output in real time into a WAV file
+// from the moment the first engine exists until the last one is released.
+class MixedOutput {
+  public:
+    // Routes OpenAL Soft's output into the file. Call before the first engine of the process
+    // is created: the library reads its configuration once.
+    static void routeToFile();
+    // The file the mix is written to.
+    static std::string filePath();
+    // Reads the finished mix, both channels summed to one.
+    static MixedOutput read();
+
+    // Amplitude of the sine at `frequency` Hz within [fromSeconds, toSeconds) of the mix.
+    double toneLevel(double frequency, double fromSeconds, double toSeconds) const;
+    // Length of the mix in seconds.
+    double seconds() const;
+
+    std::vector<float> samples;
+    int sampleRate = 0;
+};

@@ -1,0 +1,275 @@
+// The sound engines as heard: OpenAL Soft mixes into a WAV file that the tests analyse.
+
+#include "MixedOutput.h"
+#include "TempDir.h"
+#include "ToneFile.h"
+
+#include "platform/SoundEngine.h"
+#include "platform/irrKlang.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// Tone levels in the mix: a fixture tone at full volume is heard at about 0.48 (0.4 in
+// amplitude, both channels summed); silence stays below kSilence.
+constexpr double kHeard = 0.2;
+constexpr double kSilence = 0.02;
+// The mix follows real time a little late (its period, the scheduler): what changes at
+// moment t is judged from t + kLatency on, and up to the next change.
+constexpr double kLatency = 0.1;
+
+constexpr double kLowTone = 440.0;
+constexpr double kHighTone = 1100.0;
+
+class SoundEngineTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { MixedOutput::routeToFile(); }
+
+    // A fresh engine on the default output; the mix's timeline starts here.
+    irrklang::ISoundEngine* createEngine() {
+        irrklang::ISoundEngine* engine = irrklang::createIrrKlangDevice(
+            irrklang::ESOD_AUTO_DETECT, 0, nullptr, irrklang::kLayerVersion);
+        start = std::chrono::steady_clock::now();
+        return engine;
+    }
+    // Seconds since the engine was created.
+    double now() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    void sleepUntil(double seconds) const {
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                  std::chrono::duration<double>(seconds)));
+    }
+    // Plays a file the way the game does: not paused, not tracked, no effects.
+    static void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
+        engine->play2D(file.c_str(), looped, false, false, irrklang::ESM_AUTO_DETECT, false);
+    }
+    // Writes a tone fixture into the test's folder and returns its path.
+    std::string tone(const std::string& name, double frequency, double seconds,
+                     bool mp3 = false) const {
+        const std::string path = (folder.path / name).string();
+        writeToneFile(path, frequency, seconds, mp3);
+        return path;
+    }
+
+    TempDir folder;
+    std::chrono::steady_clock::time_point start;
+};
+
+} // namespace
+
+TEST_F(SoundEngineTest, PlaysWavAndMp3FilesAndMixesThem) {
+    const double length = 0.4;
+    const std::string low = tone("low.wav", kLowTone, length);
+    const std::string high = tone("high.mp3", kHighTone, length, true);
+    irrklang::ISoundEngine* engine = createEngine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(dynamic_cast<irrklang::SoundEngine*>(engine)->isAudible());
+
+    sleepUntil(0.1);
+    const double lowStart = now();
+    play(engine, low, false);
+    sleepUntil(0.3);
+    const double highStart = now();
+    play(engine, high, false);
+    sleepUntil(highStart + length + 0.3);
+    engine->drop();
+
+    const MixedOutput mix = MixedOutput::read();
+    const double lowEnd = lowStart + length;
+    const double highEnd = highStart + length;
+    EXPECT_LT(mix.toneLevel(kLowTone, 0.0, lowStart), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kLatency, highStart), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, lowStart + kLatency, highStart), kSilence);
+    // Both at once.
+    EXPECT_GT(mix.toneLevel(kLowTone, highStart + kLatency, lowEnd), kHeard);
+    EXPECT_GT(mix.toneLevel(kHighTone, highStart + kLatency, lowEnd), kHeard);
+    // Each played once.
+    EXPECT_LT(mix.toneLevel(kLowTone, lowEnd + kLatency, mix.seconds()), kSilence);
+    EXPECT_GT(mix.toneLevel(kHighTone, lowEnd + kLatency, highEnd), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, highEnd + kLatency, mix.seconds()), kSilence);
+}
+
+TEST_F(SoundEngineTest, LoopedFileGoesOnPastItsLengthUntilStopped) {
+    const double length = 0.15;
+    const std::string loop = tone("loop.wav", kLowTone, length);
+    irrklang::ISoundEngine* engine = createEngine();
+
+    const double loopStart = now();
+    play(engine, loop, true);
+    sleepUntil(loopStart + 4 * length);
+    EXPECT_TRUE(engine->isCurrentlyPlaying(loop.c_str()));
+    const double stop = now();
+    engine->stopAllSounds();
+    EXPECT_FALSE(engine->isCurrentlyPlaying(loop.c_str()));
+    sleepUntil(stop + 0.3);
+    engine->drop();
+
+    const MixedOutput mix = MixedOutput::read();
+    EXPECT_GT(mix.toneLevel(kLowTone, loopStart + length + kLatency, stop), kHeard);
+    EXPECT_LT(mix.toneLevel(kLowTone, stop + kLatency, mix.seconds()), kSilence);
+}
+
+TEST_F(SoundEngineTest, VolumeAppliesAtOnceToWhatIsPlaying) {
+    const std::string loop = tone("loop.wav", kLowTone, 0.25);
+    irrklang::ISoundEngine* engine = createEngine();
+    EXPECT_FLOAT_EQ(engine->getSoundVolume(), 1.0f);
+
+    const double loopStart = now();
+    play(engine, loop, true);
+    sleepUntil(loopStart + 0.25);
+    const double silenced = now();
+    engine->setSoundVolume(0.0f);
+    sleepUntil(silenced + 0.25);
+    const double restored = now();
+    engine->setSoundVolume(1.0f);
+    sleepUntil(restored + 0.25);
+    const double quarter = now();
+    engine->setSoundVolume(0.25f);
+    sleepUntil(quarter + 0.25);
+    const double end = now();
+    EXPECT_FLOAT_EQ(engine->getSoundVolume(), 0.25f);
+    engine->drop();
+
+    const MixedOutput mix = MixedOutput::read();
+    const double full = mix.toneLevel(kLowTone, loopStart + kLatency, silenced);
+    EXPECT_GT(full, kHeard);
+    EXPECT_LT(mix.toneLevel(kLowTone, silenced + kLatency, restored), kSilence);
+    EXPECT_NEAR(mix.toneLevel(kLowTone, restored + kLatency, quarter), full, 0.1 * full);
+    EXPECT_NEAR(mix.toneLevel(kLowTone, quarter + kLatency, end), 0.25 * full, 0.05 * full);
+}
+
+TEST_F(SoundEngineTest, IsPlayingExactlyWhileASoundOfThatNamePlays) {
+    tone("sounds/short.wav", kLowTone, 0.2);
+    tone("sounds/other.wav", kHighTone, 0.2);
+    // The game names its files with backslashes, relative to the working directory.
+    const std::filesystem::path workingDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    irrklang::ISoundEngine* engine = createEngine();
+    const char* shortSound = "sounds\\short.wav";
+
+    EXPECT_FALSE(engine->isCurrentlyPlaying(shortSound));
+    play(engine, shortSound, false);
+    EXPECT_TRUE(engine->isCurrentlyPlaying(shortSound));
+    EXPECT_TRUE(engine->isCurrentlyPlaying("sounds/short.wav")) << "the same file";
+    EXPECT_FALSE(engine->isCurrentlyPlaying("sounds\\other.wav"));
+    // A second start while the first still plays: playing until the later one ends.
+    sleepUntil(0.1);
+    play(engine, shortSound, false);
+    sleepUntil(0.25);
+    EXPECT_TRUE(engine->isCurrentlyPlaying(shortSound));
+    sleepUntil(0.45);
+    EXPECT_FALSE(engine->isCurrentlyPlaying(shortSound));
+    EXPECT_EQ(dynamic_cast<irrklang::SoundEngine*>(engine)->soundsHeld(), 0u);
+    engine->drop();
+    std::filesystem::current_path(workingDirectory);
+}
+
+TEST_F(SoundEngineTest, MissingOrBrokenFilesPlayNothing) {
+    const std::string good = tone("good.wav", kLowTone, 0.2);
+    struct Case {
+        std::string name;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"text.wav", "not a sound at all\n"},
+        {"text.mp3", std::string(2000, 'x')},
+        {"empty.wav", ""},
+        {"header-only.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16)},
+        {"zeros.mp3", std::string(5000, '\0')},
+    };
+    std::vector<std::string> files = {(folder.path / "missing.wav").string()};
+    for (const Case& c : cases) {
+        folder.write(c.name, c.content);
+        files.push_back((folder.path / c.name).string());
+    }
+    irrklang::ISoundEngine* engine = createEngine();
+    for (const std::string& file : files) {
+        play(engine, file, false);
+        play(engine, file, true);
+        EXPECT_FALSE(engine->isCurrentlyPlaying(file.c_str())) << file;
+    }
+    sleepUntil(0.2);
+    // The engine still plays what it can.
+    const double goodStart = now();
+    play(engine, good, false);
+    EXPECT_TRUE(engine->isCurrentlyPlaying(good.c_str()));
+    sleepUntil(goodStart + 0.3);
+    engine->drop();
+
+    const MixedOutput mix = MixedOutput::read();
+    EXPECT_LT(mix.toneLevel(kLowTone, 0.0, goodStart), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, goodStart + kLatency, goodStart + 0.2), kHeard);
+}
+
+TEST_F(SoundEngineTest, FinishedSoundsLetGoOfTheirSources) {
+    const std::string blip = tone("blip.wav", kHighTone, 0.05);
+    const std::string low = tone("low.wav", kLowTone, 0.2);
+    irrklang::ISoundEngine* engine = createEngine();
+    auto* soundEngine = dynamic_cast<irrklang::SoundEngine*>(engine);
+    // More sounds at once than the device has sources, several times over: the ones left
+    // out are simply not heard, and every finished one is let go.
+    constexpr int kRounds = 3;
+    constexpr int kSoundsPerRound = 300;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kSoundsPerRound; ++i) {
+            play(engine, blip, false);
+        }
+        EXPECT_GT(soundEngine->soundsHeld(), 0u);
+        EXPECT_LE(soundEngine->soundsHeld(), static_cast<size_t>(kSoundsPerRound));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        EXPECT_FALSE(engine->isCurrentlyPlaying(blip.c_str()));
+        EXPECT_EQ(soundEngine->soundsHeld(), 0u) << "round " << round;
+    }
+    const double lowStart = now();
+    play(engine, low, false);
+    sleepUntil(lowStart + 0.3);
+    engine->drop();
+
+    const MixedOutput mix = MixedOutput::read();
+    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kLatency, lowStart + 0.2), kHeard);
+}
+
+TEST_F(SoundEngineTest, LastReleaseDestroysTheEngineAndTheLastEngineClosesTheOutput) {
+    irrklang::ISoundEngine* first = createEngine();
+    irrklang::ISoundEngine* second = createEngine();
+    first->grab();
+    EXPECT_EQ(first->getReferenceCount(), 2);
+    EXPECT_FALSE(first->drop());
+    EXPECT_EQ(first->getReferenceCount(), 1);
+
+    // The output records while any engine is alive, and stops with the last.
+    const auto mixSize = [] { return std::filesystem::file_size(MixedOutput::filePath()); };
+    const auto sizeGrowsWithin = [&mixSize](int milliseconds) {
+        const auto before = mixSize();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return mixSize() > before;
+    };
+    EXPECT_TRUE(sizeGrowsWithin(200));
+    EXPECT_TRUE(first->drop());
+    EXPECT_TRUE(sizeGrowsWithin(200)) << "the second engine still uses the output";
+    EXPECT_TRUE(second->drop());
+    EXPECT_FALSE(sizeGrowsWithin(200));
+    EXPECT_GT(MixedOutput::read().seconds(), 0.3);
+}
+
+TEST(SoundEngineFactoryTest, GivesNoEngineForAnUnknownDriverOrVersion) {
+    struct Case {
+        irrklang::E_SOUND_OUTPUT_DRIVER driver;
+        const char* version;
+    };
+    const std::vector<Case> cases = {
+        {irrklang::E_SOUND_OUTPUT_DRIVER(3), "1.5.0"},
+        {irrklang::ESOD_AUTO_DETECT, "1.4.3"},
+        {irrklang::ESOD_AUTO_DETECT, ""},
+        {irrklang::ESOD_AUTO_DETECT, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(irrklang::createIrrKlangDevice(c.driver, 61, nullptr, c.version), nullptr)
+            << c.driver << " " << (c.version ? c.version : "null");
+    }
+}
