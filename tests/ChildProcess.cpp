@@ -25,7 +25,8 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                            const std::string& workingDirectory) {
     int fds[2];
-    if (pipe(fds) != 0) {
+    int errorFds[2];
+    if (pipe(fds) != 0 || pipe(errorFds) != 0) {
         throw std::runtime_error("pipe failed");
     }
     std::vector<char*> argv = argvOf(program, arguments);
@@ -34,8 +35,11 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         int devNull = open("/dev/null", O_RDONLY);
         dup2(devNull, STDIN_FILENO);
         dup2(fds[1], STDOUT_FILENO);
+        dup2(errorFds[1], STDERR_FILENO);
         close(fds[0]);
         close(fds[1]);
+        close(errorFds[0]);
+        close(errorFds[1]);
         if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
             _exit(126);
         }
@@ -43,8 +47,11 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         _exit(127);
     }
     close(fds[1]);
+    close(errorFds[1]);
     outputFd = fds[0];
+    errorsFd = errorFds[0];
     fcntl(outputFd, F_SETFL, O_NONBLOCK);
+    fcntl(errorsFd, F_SETFL, O_NONBLOCK);
 }
 
 ChildProcess::~ChildProcess() {
@@ -55,6 +62,9 @@ ChildProcess::~ChildProcess() {
     if (outputFd >= 0) {
         close(outputFd);
     }
+    if (errorsFd >= 0) {
+        close(errorsFd);
+    }
 }
 
 void ChildProcess::drainOutput() {
@@ -62,6 +72,9 @@ void ChildProcess::drainOutput() {
     ssize_t n;
     while ((n = read(outputFd, buffer, sizeof buffer)) > 0) {
         output.append(buffer, static_cast<size_t>(n));
+    }
+    while ((n = read(errorsFd, buffer, sizeof buffer)) > 0) {
+        errors.append(buffer, static_cast<size_t>(n));
     }
 }
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Runs a program as a child with standard input from /dev/null (no one at the console) and
-// standard output captured, so tests can check the real binary's lines and exit status.
+// standard output and standard error captured, so tests can check the real binary's lines and exit
+// status.
 class ChildProcess {
   public:
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
@@ -23,10 +24,12 @@ class ChildProcess {
 
     pid_t pid = -1;
     std::string output; // standard output, filled by wait()
+    std::string errors; // standard error, filled by wait()
 
   private:
     void drainOutput();
     int outputFd = -1;
+    int errorsFd = -1;
     int status = -2; // -2: not yet collected
 };
 

@@ -67,4 +67,6 @@ TEST(EntryPointTest, OpensTheTitledWindowAndEscapeEndsWithStatusZero) {
     captureOutput({"xdotool", "keyup", "Escape"});
     EXPECT_EQ(status, 0);
     EXPECT_EQ(game.output, "") << "a normal run prints nothing";
+    // Not even the libraries: this machine has no sound device, and the game stays quiet.
+    EXPECT_EQ(game.errors, "");
 }

@@ -20,7 +20,7 @@ constexpr double kHeard = 0.2;
 constexpr double kSilence = 0.02;
 // The mix follows real time a little late (its period, the scheduler): what changes at
 // moment t is judged from t + kLatency on, and up to the next change.
-constexpr double kLatency = 0.1;
+constexpr double kLatency = 0.12;
 
 constexpr double kLowTone = 440.0;
 constexpr double kHighTone = 1100.0;
