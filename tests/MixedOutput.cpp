@@ -2,6 +2,8 @@
 
 #include "TempDir.h"
 
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <cmath>
 #include <cstdlib>
 #include <sndfile.h>
@@ -40,6 +42,18 @@ void MixedOutput::routeToFile() {
 
 std::string MixedOutput::filePath() {
     return (mixFolder().path / "mix.wav").string();
+}
+
+double MixedOutput::clock() {
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    auto getInteger64 =
+        reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    if (device == nullptr || getInteger64 == nullptr) {
+        throw std::runtime_error("no device clock");
+    }
+    ALCint64SOFT nanoseconds = 0;
+    getInteger64(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
 }
 
 MixedOutput MixedOutput::read() {

@@ -13,6 +13,9 @@ class MixedOutput {
     static void routeToFile();
     // The file the mix is written to.
     static std::string filePath();
+    // Seconds mixed so far by the device of the current OpenAL context (every engine call
+    // makes its own context current): a change made now is heard from this point of the mix.
+    static double clock();
     // Reads the finished mix, both channels summed to one.
     static MixedOutput read();
 

@@ -18,9 +18,9 @@ namespace {
 // amplitude, both channels summed); silence stays below kSilence.
 constexpr double kHeard = 0.2;
 constexpr double kSilence = 0.02;
-// The mix follows real time a little late (its period, the scheduler): what changes at
-// moment t is judged from t + kLatency on, and up to the next change.
-constexpr double kLatency = 0.12;
+// Moments are read off the device's clock, the position in the mix where a change made now
+// is heard; a few mixing periods after it the change has surely taken effect.
+constexpr double kSettle = 0.03;
 
 constexpr double kLowTone = 440.0;
 constexpr double kHighTone = 1100.0;
@@ -29,20 +29,15 @@ class SoundEngineTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { MixedOutput::routeToFile(); }
 
-    // A fresh engine on the default output; the mix's timeline starts here.
-    irrklang::ISoundEngine* createEngine() {
-        irrklang::ISoundEngine* engine = irrklang::createIrrKlangDevice(
-            irrklang::ESOD_AUTO_DETECT, 0, nullptr, irrklang::kLayerVersion);
-        start = std::chrono::steady_clock::now();
-        return engine;
+    // A fresh engine on the default output.
+    static irrklang::ISoundEngine* createEngine() {
+        return irrklang::createIrrKlangDevice(irrklang::ESOD_AUTO_DETECT, 0, nullptr,
+                                              irrklang::kLayerVersion);
     }
-    // Seconds since the engine was created.
-    double now() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    void sleepUntil(double seconds) const {
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                  std::chrono::duration<double>(seconds)));
+    // Where in the mix we are now.
+    static double now() { return MixedOutput::clock(); }
+    static void wait(double seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
     // Plays a file the way the game does: not paused, not tracked, no effects.
     static void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
@@ -57,7 +52,6 @@ class SoundEngineTest : public ::testing::Test {
     }
 
     TempDir folder;
-    std::chrono::steady_clock::time_point start;
 };
 
 } // namespace
@@ -70,28 +64,28 @@ TEST_F(SoundEngineTest, PlaysWavAndMp3FilesAndMixesThem) {
     ASSERT_NE(engine, nullptr);
     ASSERT_TRUE(dynamic_cast<irrklang::SoundEngine*>(engine)->isAudible());
 
-    sleepUntil(0.1);
+    wait(0.1);
     const double lowStart = now();
     play(engine, low, false);
-    sleepUntil(0.3);
+    wait(0.2);
     const double highStart = now();
     play(engine, high, false);
-    sleepUntil(highStart + length + 0.3);
+    wait(length + 0.2);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
     const double lowEnd = lowStart + length;
     const double highEnd = highStart + length;
     EXPECT_LT(mix.toneLevel(kLowTone, 0.0, lowStart), kSilence);
-    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kLatency, highStart), kHeard);
-    EXPECT_LT(mix.toneLevel(kHighTone, lowStart + kLatency, highStart), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kSettle, highStart), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, lowStart + kSettle, highStart), kSilence);
     // Both at once.
-    EXPECT_GT(mix.toneLevel(kLowTone, highStart + kLatency, lowEnd), kHeard);
-    EXPECT_GT(mix.toneLevel(kHighTone, highStart + kLatency, lowEnd), kHeard);
+    EXPECT_GT(mix.toneLevel(kLowTone, highStart + kSettle, lowEnd), kHeard);
+    EXPECT_GT(mix.toneLevel(kHighTone, highStart + kSettle, lowEnd), kHeard);
     // Each played once.
-    EXPECT_LT(mix.toneLevel(kLowTone, lowEnd + kLatency, mix.seconds()), kSilence);
-    EXPECT_GT(mix.toneLevel(kHighTone, lowEnd + kLatency, highEnd), kHeard);
-    EXPECT_LT(mix.toneLevel(kHighTone, highEnd + kLatency, mix.seconds()), kSilence);
+    EXPECT_LT(mix.toneLevel(kLowTone, lowEnd + kSettle, mix.seconds()), kSilence);
+    EXPECT_GT(mix.toneLevel(kHighTone, lowEnd + kSettle, highEnd), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, highEnd + kSettle, mix.seconds()), kSilence);
 }
 
 TEST_F(SoundEngineTest, LoopedFileGoesOnPastItsLengthUntilStopped) {
@@ -101,17 +95,17 @@ TEST_F(SoundEngineTest, LoopedFileGoesOnPastItsLengthUntilStopped) {
 
     const double loopStart = now();
     play(engine, loop, true);
-    sleepUntil(loopStart + 4 * length);
+    wait(4 * length);
     EXPECT_TRUE(engine->isCurrentlyPlaying(loop.c_str()));
     const double stop = now();
     engine->stopAllSounds();
     EXPECT_FALSE(engine->isCurrentlyPlaying(loop.c_str()));
-    sleepUntil(stop + 0.3);
+    wait(0.2);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kLowTone, loopStart + length + kLatency, stop), kHeard);
-    EXPECT_LT(mix.toneLevel(kLowTone, stop + kLatency, mix.seconds()), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, loopStart + length + kSettle, stop), kHeard);
+    EXPECT_LT(mix.toneLevel(kLowTone, stop + kSettle, mix.seconds()), kSilence);
 }
 
 TEST_F(SoundEngineTest, VolumeAppliesAtOnceToWhatIsPlaying) {
@@ -121,26 +115,26 @@ TEST_F(SoundEngineTest, VolumeAppliesAtOnceToWhatIsPlaying) {
 
     const double loopStart = now();
     play(engine, loop, true);
-    sleepUntil(loopStart + 0.25);
+    wait(0.2);
     const double silenced = now();
     engine->setSoundVolume(0.0f);
-    sleepUntil(silenced + 0.25);
+    wait(0.2);
     const double restored = now();
     engine->setSoundVolume(1.0f);
-    sleepUntil(restored + 0.25);
+    wait(0.2);
     const double quarter = now();
     engine->setSoundVolume(0.25f);
-    sleepUntil(quarter + 0.25);
+    wait(0.2);
     const double end = now();
     EXPECT_FLOAT_EQ(engine->getSoundVolume(), 0.25f);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    const double full = mix.toneLevel(kLowTone, loopStart + kLatency, silenced);
+    const double full = mix.toneLevel(kLowTone, loopStart + kSettle, silenced);
     EXPECT_GT(full, kHeard);
-    EXPECT_LT(mix.toneLevel(kLowTone, silenced + kLatency, restored), kSilence);
-    EXPECT_NEAR(mix.toneLevel(kLowTone, restored + kLatency, quarter), full, 0.1 * full);
-    EXPECT_NEAR(mix.toneLevel(kLowTone, quarter + kLatency, end), 0.25 * full, 0.05 * full);
+    EXPECT_LT(mix.toneLevel(kLowTone, silenced + kSettle, restored), kSilence);
+    EXPECT_NEAR(mix.toneLevel(kLowTone, restored + kSettle, quarter), full, 0.1 * full);
+    EXPECT_NEAR(mix.toneLevel(kLowTone, quarter + kSettle, end), 0.25 * full, 0.05 * full);
 }
 
 TEST_F(SoundEngineTest, IsPlayingExactlyWhileASoundOfThatNamePlays) {
@@ -158,11 +152,11 @@ TEST_F(SoundEngineTest, IsPlayingExactlyWhileASoundOfThatNamePlays) {
     EXPECT_TRUE(engine->isCurrentlyPlaying("sounds/short.wav")) << "the same file";
     EXPECT_FALSE(engine->isCurrentlyPlaying("sounds\\other.wav"));
     // A second start while the first still plays: playing until the later one ends.
-    sleepUntil(0.1);
+    wait(0.1);
     play(engine, shortSound, false);
-    sleepUntil(0.25);
+    wait(0.15);
     EXPECT_TRUE(engine->isCurrentlyPlaying(shortSound));
-    sleepUntil(0.45);
+    wait(0.2);
     EXPECT_FALSE(engine->isCurrentlyPlaying(shortSound));
     EXPECT_EQ(dynamic_cast<irrklang::SoundEngine*>(engine)->soundsHeld(), 0u);
     engine->drop();
@@ -193,17 +187,17 @@ TEST_F(SoundEngineTest, MissingOrBrokenFilesPlayNothing) {
         play(engine, file, true);
         EXPECT_FALSE(engine->isCurrentlyPlaying(file.c_str())) << file;
     }
-    sleepUntil(0.2);
+    wait(0.2);
     // The engine still plays what it can.
     const double goodStart = now();
     play(engine, good, false);
     EXPECT_TRUE(engine->isCurrentlyPlaying(good.c_str()));
-    sleepUntil(goodStart + 0.3);
+    wait(0.3);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
     EXPECT_LT(mix.toneLevel(kLowTone, 0.0, goodStart), kSilence);
-    EXPECT_GT(mix.toneLevel(kLowTone, goodStart + kLatency, goodStart + 0.2), kHeard);
+    EXPECT_GT(mix.toneLevel(kLowTone, goodStart + kSettle, goodStart + 0.2), kHeard);
 }
 
 TEST_F(SoundEngineTest, FinishedSoundsLetGoOfTheirSources) {
@@ -227,11 +221,11 @@ TEST_F(SoundEngineTest, FinishedSoundsLetGoOfTheirSources) {
     }
     const double lowStart = now();
     play(engine, low, false);
-    sleepUntil(lowStart + 0.3);
+    wait(0.3);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kLatency, lowStart + 0.2), kHeard);
+    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kSettle, lowStart + 0.2), kHeard);
 }
 
 TEST_F(SoundEngineTest, LastReleaseDestroysTheEngineAndTheLastEngineClosesTheOutput) {

@@ -18,8 +18,9 @@ namespace {
 // A tone at full volume is heard at about 0.48 in the mix; the music plays at 0.2 of that.
 constexpr double kHeard = 0.05;
 constexpr double kSilence = 0.01;
-// What changes at moment t is judged from t + kLatency on (the mixer's period, the scheduler).
-constexpr double kLatency = 0.12;
+// Moments are read off the device's clock, the position in the mix where a change made now
+// is heard; a few mixing periods after it the change has surely taken effect.
+constexpr double kSettle = 0.03;
 
 // Every sound the game plays, as a tone of its own pitch.
 struct Fixture {
@@ -67,23 +68,15 @@ class SoundHandlerTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::current_path(workingDirectory); }
 
-    // A new handler; the mix's timeline starts here.
-    SoundHandler* createHandler() {
-        SoundHandler* handler = new SoundHandler();
-        start = std::chrono::steady_clock::now();
-        return handler;
-    }
-    double now() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    void sleepUntil(double seconds) const {
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                  std::chrono::duration<double>(seconds)));
+    static SoundHandler* createHandler() { return new SoundHandler(); }
+    // Where in the mix we are now.
+    static double now() { return MixedOutput::clock(); }
+    static void wait(double seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 
     TempDir folder;
     std::filesystem::path workingDirectory;
-    std::chrono::steady_clock::time_point start;
 };
 
 } // namespace
@@ -120,19 +113,19 @@ TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
     const double begin = now();
     play(handler->musicEngine, handler->backgroundSound, true);
     play(handler->effectsEngine, handler->purringSound, false);
-    sleepUntil(begin + 0.25);
+    wait(0.25);
     const double stop = now();
     handler->musicEngine->stopAllSounds();
     EXPECT_FALSE(handler->musicEngine->isCurrentlyPlaying(handler->backgroundSound.c_str()));
     EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(handler->purringSound.c_str()));
-    sleepUntil(begin + 0.7);
+    wait(0.45);
     delete handler;
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kBackground, begin + kLatency, stop), kHeard);
-    EXPECT_GT(mix.toneLevel(kPurring, begin + kLatency, stop), kHeard);
-    EXPECT_LT(mix.toneLevel(kBackground, stop + kLatency, mix.seconds()), kSilence);
-    EXPECT_GT(mix.toneLevel(kPurring, stop + kLatency, begin + 0.6), kHeard);
+    EXPECT_GT(mix.toneLevel(kBackground, begin + kSettle, stop), kHeard);
+    EXPECT_GT(mix.toneLevel(kPurring, begin + kSettle, stop), kHeard);
+    EXPECT_LT(mix.toneLevel(kBackground, stop + kSettle, mix.seconds()), kSilence);
+    EXPECT_GT(mix.toneLevel(kPurring, stop + kSettle, begin + 0.6 - kSettle), kHeard);
 }
 
 TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
@@ -145,7 +138,7 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
     const double begin = now();
     play(handler->musicEngine, handler->backgroundSound, true);
     play(handler->effectsEngine, handler->purringSound, false);
-    sleepUntil(begin + 0.25);
+    wait(0.25);
     EXPECT_TRUE(handler->musicEngine->isCurrentlyPlaying(handler->backgroundSound.c_str()));
     EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(handler->purringSound.c_str()));
     const double unmute = now();
@@ -153,14 +146,16 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
     EXPECT_FALSE(handler->muted);
     EXPECT_FLOAT_EQ(handler->musicEngine->getSoundVolume(), 0.2f);
     EXPECT_FLOAT_EQ(handler->effectsEngine->getSoundVolume(), 0.6f);
-    sleepUntil(begin + 0.55);
+    wait(0.25);
+    const double end = now();
     delete handler;
 
     const MixedOutput mix = MixedOutput::read();
     EXPECT_LT(mix.toneLevel(kBackground, 0.0, unmute), kSilence);
     EXPECT_LT(mix.toneLevel(kPurring, 0.0, unmute), kSilence);
-    const double music = mix.toneLevel(kBackground, unmute + kLatency, begin + 0.55);
-    const double effects = mix.toneLevel(kPurring, unmute + kLatency, begin + 0.55);
+    const double music = mix.toneLevel(kBackground, unmute + kSettle, end);
+    const double purringEnd = begin + 0.6;
+    const double effects = mix.toneLevel(kPurring, unmute + kSettle, std::min(end, purringEnd));
     EXPECT_GT(music, kHeard);
     // The effects play three times as loud as the music (0.6 against 0.2).
     EXPECT_NEAR(effects / music, 3.0, 0.3);
@@ -184,9 +179,8 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
         double turnAgain;
     };
     std::vector<Heard> moments;
-    double next = 0.05;
     for (const Case& c : cases) {
-        sleepUntil(next);
+        wait(0.1);
         const double begin = now();
         if (!c.blocker.empty()) {
             play(effects, c.blocker, false);
@@ -194,31 +188,31 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
         handler->playTurnSound();
         EXPECT_EQ(effects->isCurrentlyPlaying(grooming), c.groomingPlays) << c.blocker;
         // Once the blocker has ended, turning plays the grooming sound.
-        sleepUntil(begin + 0.35);
+        wait(0.35);
         const double turnAgain = now();
         handler->playTurnSound();
         EXPECT_TRUE(effects->isCurrentlyPlaying(grooming)) << c.blocker;
         moments.push_back({begin, turnAgain});
-        next = turnAgain + 0.35;
+        wait(0.4);
     }
     // Every turn starts another grooming sound, even while one still plays.
-    const size_t held = soundsHeld(effects);
     handler->playTurnSound();
-    EXPECT_EQ(soundsHeld(effects), held + 1);
-    sleepUntil(next);
+    EXPECT_EQ(soundsHeld(effects), 1u);
+    handler->playTurnSound();
+    EXPECT_EQ(soundsHeld(effects), 2u);
     delete handler;
 
     const MixedOutput mix = MixedOutput::read();
     for (size_t i = 1; i < moments.size(); ++i) {
-        EXPECT_LT(mix.toneLevel(kGrooming, moments[i].begin + kLatency, moments[i].turnAgain),
+        EXPECT_LT(mix.toneLevel(kGrooming, moments[i].begin + kSettle, moments[i].turnAgain),
                   kSilence)
             << cases[i].blocker;
-        EXPECT_GT(
-            mix.toneLevel(kGrooming, moments[i].turnAgain + kLatency, moments[i].turnAgain + 0.25),
-            kHeard)
+        EXPECT_GT(mix.toneLevel(kGrooming, moments[i].turnAgain + kSettle,
+                                moments[i].turnAgain + 0.25 - kSettle),
+                  kHeard)
             << cases[i].blocker;
     }
-    EXPECT_GT(mix.toneLevel(kScream, moments[1].begin + kLatency, moments[1].begin + 0.3), kHeard);
+    EXPECT_GT(mix.toneLevel(kScream, moments[1].begin + kSettle, moments[1].begin + 0.3), kHeard);
 }
 
 TEST_F(SoundHandlerTest, MissingEnginesAreNeverCalled) {
