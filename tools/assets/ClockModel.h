@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace assets {
+
+// A red twin-bell alarm clock in world units: standing on its feet at y = 0, about one
+// unit tall, with a dial on the front (+Z) and on the back so it reads while spinning.
+class ClockModel {
+  public:
+    static void generate(const std::string& dataFolder);
+};
+
+} // namespace assets
