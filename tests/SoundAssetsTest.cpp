@@ -60,7 +60,8 @@ const Sound kSounds[] = {
 
 class SoundFileTest : public ::testing::TestWithParam<Sound> {};
 
-// Decodes in its real format, lasts as long as intended, is audible and never clips.
+// Decodes in its real format, lasts as long as intended, is audible, not overbearing
+// (its overall level stays below -9 dB full scale) and never clips.
 TEST_P(SoundFileTest, DecodesAudibleWithoutClipping) {
     const Sound& sound = GetParam();
     Decoded decoded(sound.name);
@@ -73,7 +74,9 @@ TEST_P(SoundFileTest, DecodesAudibleWithoutClipping) {
     }
     EXPECT_LT(peak, 0.98f) << "clips";
     EXPECT_GT(peak, 0.3f) << "too quiet";
-    EXPECT_GT(rms(decoded.samples, 0, decoded.samples.size()), 0.02) << "nearly silent";
+    double level = rms(decoded.samples, 0, decoded.samples.size());
+    EXPECT_GT(level, 0.02) << "nearly silent";
+    EXPECT_LT(level, 0.35) << "a wall of sound";
 }
 
 void PrintTo(const Sound& sound, std::ostream* out) {

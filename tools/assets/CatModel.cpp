@@ -34,14 +34,30 @@ MeshData leg(glm::vec3 top, glm::vec3 bottom, float radius) {
                         [=](float t) { return radius * (1.0f - 0.15f * t); }, 16, 8);
 }
 
+glm::mat4 earPlacement(float side) {
+    glm::mat4 m = at(kHeadCentre + glm::vec3(side * 0.085f, 0.1f, -0.02f));
+    m = glm::rotate(m, glm::radians(-side * 22.0f), glm::vec3(0, 0, 1));
+    m = glm::rotate(m, glm::radians(-10.0f), glm::vec3(1, 0, 0));
+    return glm::scale(m, glm::vec3(1.0f, 1.0f, 0.55f));
+}
+
 MeshData ear(float side) {
     MeshData mesh = Shapes::lathe(
         [](float t) { return glm::vec2(0.07f * (1.0f - t) * (1.0f + 0.3f * t), 0.14f * t); }, 24,
         8);
-    glm::mat4 m = at(kHeadCentre + glm::vec3(side * 0.085f, 0.1f, -0.02f));
-    m = glm::rotate(m, glm::radians(-side * 22.0f), glm::vec3(0, 0, 1));
-    m = glm::rotate(m, glm::radians(-10.0f), glm::vec3(1, 0, 0));
-    return mesh.transform(glm::scale(m, glm::vec3(1.0f, 1.0f, 0.55f)));
+    // The outside of the ear takes the darker fur of the back.
+    for (MeshVertex& v : mesh.vertices) {
+        v.uv = glm::vec2(0.2f + 0.1f * v.uv.x, 0.3f * v.uv.y);
+    }
+    return mesh.transform(earPlacement(side));
+}
+
+// The pink inside of an ear, just in front of its fur.
+MeshData innerEar(float side) {
+    MeshData mesh = Shapes::lathe(
+        [](float t) { return glm::vec2(0.045f * (1.0f - t), 0.1f * t + 0.01f); }, 16, 4);
+    glm::mat4 m = glm::translate(earPlacement(side), glm::vec3(0.0f, 0.0f, 0.05f));
+    return mesh.transform(glm::scale(m, glm::vec3(1.0f, 1.0f, 0.5f)));
 }
 
 MeshData eye(float side) {
@@ -83,6 +99,7 @@ void writeBody(const ModelFolder& folder) {
                       lengthwise({0.05f, 0.045f, 0.05f},
                                  kHeadCentre + glm::vec3(side * 0.032f, -0.06f, 0.125f)));
         model.addPart("ears", "catFur", ear(side));
+        model.addPart("innerEars", "catNose", innerEar(side));
         model.addPart("eyes", "catEye", eye(side));
         model.addPart("whiskers", "catWhisker", whiskers(side));
         // Front legs straight down under the chest, hind legs with a haunch.
@@ -116,7 +133,11 @@ void writeTail(const ModelFolder& folder) {
     MeshData tail = Shapes::tube(
         [&path](float t) { return path.point(t); },
         [](float t) { return Shapes::roundedEnds(t, 0.042f - 0.01f * t, 0.04f); }, 20, 64);
-    model.addPart("tail", "catFur", tail.scaleUv({1.0f, 2.0f}));
+    // Like the ears, the tail takes the striped fur of the back all round.
+    for (MeshVertex& v : tail.vertices) {
+        v.uv = glm::vec2(0.2f + 0.1f * v.uv.x, 2.0f * v.uv.y);
+    }
+    model.addPart("tail", "catFur", tail);
     folder.saveModel(model, "tail");
 }
 

@@ -41,8 +41,8 @@ MeshData frame() {
         mesh.append(Shapes::box({x - leg, kSeatTop - 0.1f, kHinge - 0.3f},
                                 {x + leg, kSeatTop - 0.04f, kFoot}, kWoodUv));
         // A strut from the rear legs up under the backrest.
-        glm::vec3 low(x, kSeatTop - 0.08f, kHinge - 0.25f);
-        glm::vec3 high(x * 0.9f, kSeatTop + 0.14f, kHinge - 0.2f);
+        glm::vec3 low(x, kSeatTop - 0.06f, kHinge - 0.3f);
+        glm::vec3 high(x * 0.9f, kSeatTop + 0.16f, kHinge - 0.17f);
         mesh.append(Shapes::tube([=](float t) { return glm::mix(low, high, t); },
                                  [](float) { return 0.018f; }, 8, 2));
     }

@@ -30,14 +30,18 @@ TexturePair FurTextures::cat() {
     Image colour(512, 512);
     colour.paint([&height](float u, float v) {
         float h = height.at(static_cast<int>(u * 512), static_cast<int>(v * 512)).r;
-        float wobble = 0.08f * Noise::fbm(glm::vec2(u * 4.0f, v * 4.0f), 4, 3, 92);
-        float ring =
-            std::sin((v * 9.0f + wobble + 0.05f * std::sin(paint::kTwoPi * u)) * paint::kTwoPi);
-        float stripe = smooth(0.35f, 0.75f, ring) * (1.0f - 0.8f * underside(u));
-        glm::vec3 ginger(0.9f, 0.52f, 0.2f), dark(0.6f, 0.27f, 0.08f), cream(0.98f, 0.9f, 0.75f);
-        glm::vec3 c = glm::mix(ginger, dark, stripe);
+        float up = std::sin(paint::kTwoPi * u); // 1 on the back, -1 underneath
+        // Broad wavy bands across the back that break up and fade down the flanks.
+        float wobble = 0.25f * Noise::fbm(glm::vec2(u * 4.0f, v * 4.0f), 4, 3, 92);
+        float ring = std::sin((v * 6.0f + wobble + 0.12f * up) * paint::kTwoPi);
+        float broken = 0.5f + 0.5f * Noise::fbm(glm::vec2(u * 8.0f, v * 16.0f), 8, 2, 93);
+        float stripe = smooth(0.1f, 0.6f, ring) * smooth(-0.5f, 0.6f, up) * (0.6f + 0.4f * broken);
+        glm::vec3 flank(0.95f, 0.6f, 0.27f), back(0.85f, 0.45f, 0.14f), dark(0.55f, 0.24f, 0.06f);
+        glm::vec3 cream(0.98f, 0.9f, 0.76f);
+        glm::vec3 c = glm::mix(flank, back, smooth(0.0f, 1.0f, up));
+        c = glm::mix(c, dark, stripe);
         c = glm::mix(c, cream, underside(u));
-        return rgb(c * (0.8f + 0.35f * h));
+        return rgb(c * (0.82f + 0.3f * h));
     });
     return {colour, NormalMap::fromHeight(height, 2.5f)};
 }

@@ -14,6 +14,8 @@ namespace assets {
 namespace {
 
 constexpr float kPeak = 0.8f;
+// The horn holds its notes at full strength, so it peaks lower to sound as loud as the rest.
+constexpr float kHornPeak = 0.55f;
 constexpr float kTwoPi = 6.28318531f;
 
 // A single rising bubble: a short sine chirp.
@@ -77,7 +79,7 @@ Signal GameSounds::gameOver() {
                    },
                    1.4),
                1.0f, 0.0f, false);
-    signal.normalise(kPeak);
+    signal.normalise(kHornPeak);
     return signal;
 }
 
