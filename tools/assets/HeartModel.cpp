@@ -1,36 +1,40 @@
 #include "HeartModel.h"
 
 #include "BasicTextures.h"
+#include "Curve.h"
 #include "ModelFolder.h"
 #include "ObjModel.h"
-#include "PaintMath.h"
-#include "SurfaceGrid.h"
+#include "Shapes.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace assets {
 
 namespace {
 
 constexpr float kHalfHeight = 1.0f / 3.0f;
-// Half the heart's thickness, as a share of its height.
-constexpr float kThickness = 0.2f;
+// Each half of the heart is a teardrop leaning out from the shared tip by this angle.
+constexpr float kLean = 22.0f;
+// Depth of the heart as a share of its width.
+constexpr float kFlatten = 0.6f;
 
-// The classic heart curve, t in [0, 1), scaled so its height runs from -1 to about 0.7.
-glm::vec2 outline(float t) {
-    float a = paint::kTwoPi * t;
-    float s = std::sin(a);
-    return glm::vec2(16.0f * s * s * s, 13.0f * std::cos(a) - 5.0f * std::cos(2 * a) -
-                                            2.0f * std::cos(3 * a) - std::cos(4 * a)) /
-           17.0f;
-}
-
-// Puffs the outline into a cushion: v runs from the back (0) over the rim to the front (1).
-glm::vec3 cushion(float u, float v) {
-    const glm::vec2 centre(0.0f, -0.1f);
-    float phi = paint::kPi * (v - 0.5f);
-    glm::vec2 rim = outline(u);
-    glm::vec2 p = centre + (rim - centre) * std::pow(std::max(std::cos(phi), 0.0f), 0.8f);
-    float bulge = 0.55f + 0.45f * glm::length(rim - centre);
-    return glm::vec3(p, kThickness * 2.0f * bulge * std::sin(phi));
+// One half: a plump teardrop standing on its point at the origin.
+MeshData lobe(float side) {
+    Curve profile({{0.0f, 0.0f, 0},
+                   {0.4f, 0.5f, 0},
+                   {0.78f, 1.2f, 0},
+                   {0.86f, 1.7f, 0},
+                   {0.66f, 2.15f, 0},
+                   {0.32f, 2.4f, 0},
+                   {0.0f, 2.45f, 0}});
+    MeshData mesh = Shapes::lathe(
+        [&profile](float t) {
+            glm::vec3 p = profile.point(t);
+            return glm::vec2(std::max(p.x, 0.0f), p.y);
+        },
+        48, 40);
+    glm::mat4 m = glm::rotate(glm::mat4(1.0f), glm::radians(side * kLean), glm::vec3(0, 0, 1));
+    return mesh.transform(glm::scale(m, glm::vec3(1.0f, 1.0f, kFlatten)));
 }
 
 } // namespace
@@ -39,9 +43,8 @@ void HeartModel::generate(const std::string& dataFolder) {
     ModelFolder folder(dataFolder, "Models/bonus/heart");
     folder.saveImage("heart.png", BasicTextures::solid({0.88f, 0.06f, 0.14f}, 0.05f, 64, 131));
     folder.saveImage("heartSpecular.png", BasicTextures::level(0.9f));
-    // The outline runs clockwise seen from the front, so the grid's normals point inwards.
-    MeshData mesh = SurfaceGrid::build(cushion, 96, 48);
-    mesh.flip();
+    MeshData mesh = lobe(1.0f);
+    mesh.append(lobe(-1.0f));
     // Fit the heart between -1/3 and 1/3 in height.
     Bounds b = mesh.bounds();
     float scale = 2.0f * kHalfHeight / (b.max.y - b.min.y);

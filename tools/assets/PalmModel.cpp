@@ -17,7 +17,7 @@ namespace {
 constexpr float kBase = -0.5f; // below the deck, which hides the foot
 constexpr float kTrunkHeight = 28.0f;
 constexpr float kLean = 2.5f;
-constexpr int kFronds = 11;
+constexpr int kFronds = 14;
 
 glm::vec3 trunkPoint(float t) {
     return glm::vec3(kLean * t * t, kBase + (kTrunkHeight - kBase) * t, 0.0f);
@@ -63,8 +63,8 @@ MeshData crown() {
         float jitter = Noise::hash(i, 0, 0, 161) - 0.5f;
         float angle = 6.2831853f * (i + 0.4f * jitter) / kFronds;
         bool upper = i % 3 == 0;
-        float length = 8.0f + 2.0f * Noise::hash(i, 1, 0, 161);
-        mesh.append(frond(angle, length, upper ? 4.0f : 2.2f, upper ? 5.0f : 6.5f));
+        float length = 9.0f + 2.5f * Noise::hash(i, 1, 0, 161);
+        mesh.append(frond(angle, length, upper ? 4.5f : 2.5f, upper ? 6.0f : 8.0f));
     }
     return mesh;
 }
