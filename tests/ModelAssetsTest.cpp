@@ -128,6 +128,29 @@ TEST_P(ModelFileTest, MaterialTexturesLoad) {
     }
 }
 
+// Triangles are wound counter-clockwise seen from the side their normals point to, so
+// back-face culling keeps what the lighting lights.
+TEST_P(ModelFileTest, WindingAgreesWithNormals) {
+    ImportedModel model(GetParam());
+    ASSERT_NE(model.scene, nullptr) << model.error;
+    for (unsigned m = 0; m < model.scene->mNumMeshes; ++m) {
+        const aiMesh* mesh = model.scene->mMeshes[m];
+        SCOPED_TRACE(mesh->mName.C_Str());
+        unsigned against = 0;
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+            const unsigned* i = mesh->mFaces[f].mIndices;
+            aiVector3D a = mesh->mVertices[i[0]], b = mesh->mVertices[i[1]],
+                       c = mesh->mVertices[i[2]];
+            aiVector3D faceNormal = (b - a) ^ (c - a);
+            aiVector3D normals = mesh->mNormals[i[0]] + mesh->mNormals[i[1]] + mesh->mNormals[i[2]];
+            if (faceNormal * normals < 0.0f) {
+                ++against;
+            }
+        }
+        EXPECT_LE(against, mesh->mNumFaces / 100) << against << " of " << mesh->mNumFaces;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllModels, ModelFileTest, ::testing::ValuesIn(kModels),
                          [](const auto& info) { return nameOf(info.param); });
 
@@ -245,6 +268,36 @@ INSTANTIATE_TEST_SUITE_P(Tops, ModelSurfaceTest, ::testing::ValuesIn(kSurfaces),
                          [](const auto& info) {
                              return nameOf(info.param.path) + "_" + std::to_string(info.index);
                          });
+
+// Closed shapes enclose a positive volume with their winding, so their normals point out
+// (a shape built inside out would show its inner side and light wrongly).
+TEST(ClosedModelTest, NormalsPointOutwards) {
+    const char* const closed[] = {"Models//path//ball//rainbowBall.obj",
+                                  "Models//path//ball//polkaDotBall.obj",
+                                  "Models//path//lifePreserver//lifePreserver.obj",
+                                  "Models//path//duck//duckBody.obj",
+                                  "Models//path//duck//duckHead.obj",
+                                  "Models//bonus//heart//heart.obj",
+                                  "Models//bonus//clock//clock.obj",
+                                  "Models//mouse//mouse.obj",
+                                  "Models//cat//body.obj",
+                                  "Models//cat//tail.obj"};
+    for (const char* path : closed) {
+        ImportedModel model(path);
+        ASSERT_NE(model.scene, nullptr) << model.error;
+        for (unsigned m = 0; m < model.scene->mNumMeshes; ++m) {
+            const aiMesh* mesh = model.scene->mMeshes[m];
+            double volume = 0.0;
+            for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+                const unsigned* i = mesh->mFaces[f].mIndices;
+                aiVector3D a = mesh->mVertices[i[0]], b = mesh->mVertices[i[1]],
+                           c = mesh->mVertices[i[2]];
+                volume += a * (b ^ c) / 6.0f;
+            }
+            EXPECT_GT(volume, 0.0) << path << ", " << mesh->mName.C_Str();
+        }
+    }
+}
 
 // The cat faces +Z about one unit long; its tail leaves the rump and curls up behind.
 TEST(CatModelTest, FacesForwardWithTailBehind) {
