@@ -1,6 +1,7 @@
 // The asset generator: writes every model, texture, sky image, font and sound the game
 // reads into its data folder. Usage: lidorra_asset_generator <data folder> <OCR-A font>.
-// Deterministic: the same sources always give the same files.
+// Deterministic: the same sources always give the same files. With LIDORRA_ASSET_TIMES set
+// in the environment it reports how long each job took on standard error.
 
 #include "BallModels.h"
 #include "CatModel.h"
