@@ -31,19 +31,24 @@ Image NatureTextures::palmLeaf() {
     image.paint(
         [](float u, float v) {
             float across = std::abs(u - 0.5f) * 2.0f; // 0 on the midrib, 1 at the edge
-            float rib = 1.0f - smooth(0.02f, 0.06f, across);
-            // Leaflets run out from the midrib towards the tip.
-            float leaflet = paint::fromWhole(v * 24.0f - across * 2.5f) * 2.0f;
-            float groove = 1.0f - smooth(0.05f, 0.3f, leaflet);
+            float rib = 1.0f - smooth(0.03f, 0.05f, across);
+            // Leaflets slant out from the midrib towards the tip; they are shorter near
+            // the stem and the tip and taper to a point.
+            float reach = 0.95f * std::sin(paint::kPi * std::pow(v, 0.8f));
+            float along = across / std::max(reach, 1e-3f);
+            float phase = paint::fromWhole(v * 18.0f - across * 2.5f);
+            float width = 0.3f * (1.0f - 0.8f * along);
+            float leaflet = (1.0f - smooth(width - 0.04f, width + 0.04f, phase)) *
+                            (1.0f - smooth(0.97f, 1.0f, along));
+            float alpha = std::max(rib, leaflet);
             float tone = Noise::fbm(glm::vec2(u * 4.0f, v * 8.0f), 4, 3, 43);
             glm::vec3 green = glm::vec3(0.2f, 0.5f, 0.12f) * (1.0f + 0.15f * tone);
-            glm::vec3 colour =
-                glm::mix(green, green * 0.45f, groove * smooth(0.05f, 0.15f, across));
-            colour = glm::mix(colour, glm::vec3(0.62f, 0.7f, 0.3f), rib);
-            // Tips of the leaflets dry out a little towards the edge.
+            // Darker along each leaflet's fold, drier towards the leaflet tips.
+            glm::vec3 colour = glm::mix(green, green * 0.7f, smooth(0.0f, 0.3f, phase));
             colour =
-                glm::mix(colour, glm::vec3(0.55f, 0.5f, 0.2f), smooth(0.85f, 1.0f, across) * 0.5f);
-            return rgb(colour);
+                glm::mix(colour, glm::vec3(0.55f, 0.55f, 0.2f), smooth(0.7f, 1.0f, along) * 0.5f);
+            colour = glm::mix(colour, glm::vec3(0.62f, 0.7f, 0.3f), rib);
+            return glm::vec4(colour, alpha);
         },
         2);
     return image;

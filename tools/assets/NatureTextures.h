@@ -11,7 +11,7 @@ class NatureTextures {
     // Grey-brown trunk with ring scars; u around the trunk, v up it.
     static Image palmBark();
     // A palm frond seen from above: u across it, v from stem to tip, with a pale midrib
-    // and slanted leaflets.
+    // and slanted leaflets; alpha is 0 in the gaps between the leaflets (cut out when drawn).
     static Image palmLeaf();
     // Short mown grass.
     static TexturePair grass();

@@ -43,9 +43,9 @@ MeshData frond(float angle, float length, float rise, float droop) {
         return crown + out * (length * s) + glm::vec3(0.0f, rise * s - droop * s * s, 0.0f);
     };
     auto blade = [=](float u, float v) {
-        float width = 1.4f * std::sin(3.14159265f * std::pow(std::clamp(v, 0.0f, 1.0f), 0.7f));
+        float width = 2.4f * std::sin(3.14159265f * std::pow(std::clamp(v, 0.0f, 1.0f), 0.6f));
         float across = (u - 0.5f) * 2.0f;
-        glm::vec3 fold(0.0f, -0.35f * std::abs(across) * width, 0.0f);
+        glm::vec3 fold(0.0f, -0.45f * std::abs(across) * width, 0.0f);
         return spine(v) + side * (across * width) + fold;
     };
     MeshData top = SurfaceGrid::build(blade, 8, 24);
@@ -74,7 +74,7 @@ MeshData crown() {
 void PalmModel::generate(const std::string& dataFolder) {
     ModelFolder folder(dataFolder, "Models/environment/palm");
     folder.saveImage("palmBark.png", NatureTextures::palmBark());
-    folder.saveImage("palmLeaf.png", NatureTextures::palmLeaf());
+    folder.saveImage("palmLeaf.png", NatureTextures::palmLeaf(), true);
     folder.saveImage("coconut.png", BasicTextures::solid({0.35f, 0.24f, 0.12f}, 0.1f, 64, 162));
     folder.saveImage("palmSpecular.png", BasicTextures::level(0.1f));
     folder.saveImage("leafSpecular.png", BasicTextures::level(0.3f));

@@ -41,7 +41,11 @@ void main() {
         vec3 m = texture(normalMap, uv).rgb * 2.0 - 1.0;
         n = normalize(mat3(t, b, n) * m);
     }
-    vec3 albedo = texture(diffuseMap, uv).rgb;
+    vec4 texel = texture(diffuseMap, uv);
+    if (texel.a < 0.1) {
+        discard; // cut-out parts of a texture, as the game's programs do
+    }
+    vec3 albedo = texel.rgb;
     float light = 0.35 + 0.75 * max(dot(n, toLight), 0.0);
     colour = vec4(albedo * light, 1.0);
 }
