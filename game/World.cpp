@@ -3,6 +3,7 @@
 #include "game/GamePath.h"
 #include "game/Hero.h"
 #include "game/ObjectType.h"
+#include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/ShaderManager.h"
@@ -63,6 +64,8 @@ void World::reset() {
 }
 
 void World::build(unsigned int seed) {
+    // The path loads the same few files dozens of times: read each once.
+    orvel::scene::ImportCache cache;
     addLamp();
     addScenery();
     addPath(seed);

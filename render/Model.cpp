@@ -2,6 +2,7 @@
 
 #include "platform/DataPath.h"
 #include "platform/FatalError.h"
+#include "render/ImportCache.h"
 #include "render/Light.h"
 
 #include <FreeImage.h>
@@ -50,9 +51,10 @@ Model::~Model() {
     }
 }
 
-void Model::loadModel(const std::string& path) {
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(platform::nativePath(path), kImportFlags);
+namespace {
+// Ends the program through the import error line when `scene` cannot be drawn.
+void rejectUnusable(const aiScene* scene, const Assimp::Importer& importer,
+                    const std::string& path) {
     // NOTE: the incomplete flag is a bit among others (the vertex joining always adds one),
     // so it is tested as a bit.
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) ||
@@ -63,6 +65,51 @@ void Model::loadModel(const std::string& path) {
     for (unsigned int i = 0; i < scene->mNumMeshes; ++i) {
         if (!scene->mMeshes[i]->HasNormals()) {
             platform::fatalError(kImportError + "mesh has no normals: " + path);
+        }
+    }
+}
+
+// A 32-bit copy of the image in `file`, or null when it cannot be read. Sets `owned` when
+// the caller must unload it (it is not kept by an import cache).
+FIBITMAP* decodeImage(const std::string& file, bool& owned) {
+    ImportCache* cache = ImportCache::current();
+    owned = false;
+    if (cache != nullptr) {
+        if (FIBITMAP* cached = cache->image(file)) {
+            return cached;
+        }
+    }
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
+    if (format == FIF_UNKNOWN) {
+        return nullptr;
+    }
+    FIBITMAP* bitmap = FreeImage_Load(format, file.c_str(), 0);
+    if (bitmap == nullptr) {
+        return nullptr;
+    }
+    FIBITMAP* bitmap32 = FreeImage_ConvertTo32Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    if (bitmap32 == nullptr) {
+        return nullptr;
+    }
+    if (cache != nullptr) {
+        cache->keepImage(file, bitmap32);
+    } else {
+        owned = true;
+    }
+    return bitmap32;
+}
+} // namespace
+
+void Model::loadModel(const std::string& path) {
+    Assimp::Importer importer;
+    ImportCache* cache = ImportCache::current();
+    const aiScene* scene = cache != nullptr ? cache->scene(path) : nullptr;
+    if (scene == nullptr) {
+        scene = importer.ReadFile(platform::nativePath(path), kImportFlags);
+        rejectUnusable(scene, importer, path);
+        if (cache != nullptr) {
+            cache->keepScene(path, importer.GetOrphanedScene());
         }
     }
     const std::string::size_type slash = path.find_last_of('/');
@@ -218,15 +265,8 @@ void Model::toggleNormalMapping() {
 
 GLuint textureFromFile(const char* path, std::string directory) {
     const std::string file = platform::nativePath(directory + "/" + path);
-    FIBITMAP* bitmap32 = nullptr;
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
-    if (format != FIF_UNKNOWN) {
-        FIBITMAP* bitmap = FreeImage_Load(format, file.c_str(), 0);
-        if (bitmap != nullptr) {
-            bitmap32 = FreeImage_ConvertTo32Bits(bitmap);
-            FreeImage_Unload(bitmap);
-        }
-    }
+    bool owned = false;
+    FIBITMAP* bitmap32 = decodeImage(file, owned);
 
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -244,7 +284,7 @@ GLuint textureFromFile(const char* path, std::string directory) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (bitmap32 != nullptr) {
+    if (owned) {
         FreeImage_Unload(bitmap32);
     }
     return texture;

@@ -1,4 +1,5 @@
 #include "render/Model.h"
+#include "render/ImportCache.h"
 
 #include "GlTestContext.h"
 #include "SceneFixture.h"
@@ -255,3 +256,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BadModel{"NoNormals", "flat.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n",
                                "Error AASIMPmesh has no normals: flat\\.obj\n"}),
     [](const ::testing::TestParamInfo<BadModel>& info) { return info.param.name; });
+
+TEST_F(ModelTest, AnImportCacheReadsEachFileOnceButModelsKeepTheirOwnTextures) {
+    const unsigned int red[] = {kRed};
+    const unsigned int blue[] = {kBlue};
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "with a cache" : "without a cache");
+        folder.write("Models/c/m.obj", fixture::triangleObj());
+        folder.write("Models/c/fixture.mtl", "newmtl m\nmap_Kd colour.png\n");
+        fixture::writePng(folder.path / "Models/c/colour.png", 1, 1, red);
+        std::unique_ptr<orvel::scene::ImportCache> cache(cached ? new orvel::scene::ImportCache()
+                                                                : nullptr);
+        EXPECT_EQ(orvel::scene::ImportCache::current(), cache.get());
+
+        Model* first = load("Models//c//m.obj");
+        // The files change on disk between the two loads.
+        folder.write("Models/c/m.obj", "mtllib fixture.mtl\nv 0 0 0\nv 5 0 0\nv 0 5 0\nvt 0 0\n"
+                                       "vn 0 0 1\nusemtl m\nf 1/1/1 2/1/1 3/1/1\n");
+        fixture::writePng(folder.path / "Models/c/colour.png", 1, 1, blue);
+        Model* second = load("Models//c//m.obj");
+
+        ASSERT_EQ(second->meshes.size(), 1u);
+        EXPECT_EQ(second->meshes[0]->vertices[1].position.x, cached ? 3.0f : 5.0f);
+        ASSERT_EQ(second->texturesLoaded.size(), 1u);
+        EXPECT_NE(second->texturesLoaded[0].id, first->texturesLoaded[0].id);
+        GLubyte texel[4] = {0};
+        glBindTexture(GL_TEXTURE_2D, second->texturesLoaded[0].id);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+        EXPECT_EQ(texel[0], cached ? 255 : 0); // red kept from the first decode, or blue
+        EXPECT_EQ(texel[2], cached ? 0 : 255);
+    }
+    EXPECT_EQ(orvel::scene::ImportCache::current(), nullptr);
+}
