@@ -1,9 +1,12 @@
-// Lidorra with Sir Pelluric: entry point. Parses the command line, opens the window and
-// runs the frame loop until Escape or the window is closed.
+// Lidorra with Sir Pelluric: entry point. Parses the command line, opens the window, builds
+// the game and runs the frame loop until Escape or the window is closed.
 
 #include "app/DisplaySettings.h"
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"
+#include "game/GameState.h"
+#include "game/LoopHelper.h"
+#include "ui/InputHandler.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -21,7 +24,12 @@ bool escapePressed(GLFWwindow* window) {
 int main(int argc, char** argv) {
     DisplaySettings* displaySettings = new DisplaySettings(argc, argv);
     GLFWwindow* window = displaySettings->createWindow();
+
     SoundHandler* soundHandler = new SoundHandler();
+    orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(window, soundHandler);
+    // Lives until the process ends; the callbacks reach the game through it.
+    orvel::loop::InputHandler* inputHandler =
+        new orvel::loop::InputHandler(window, loopHelper, soundHandler);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -38,9 +46,14 @@ int main(int argc, char** argv) {
             const double now = glfwGetTime();
             const double deltaTime = now - previousTime;
             previousTime = now;
-            (void)deltaTime;
 
             glfwPollEvents();
+            inputHandler->update(static_cast<float>(deltaTime));
+            loopHelper->update(static_cast<float>(deltaTime));
+            loopHelper->render();
+            if (loopHelper->gameState->isOver()) {
+                gameRunning = false;
+            }
 
             glfwSwapBuffers(window);
             if (escapePressed(window)) {
@@ -49,6 +62,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    delete loopHelper;
     delete soundHandler;
     // Last: ends GLFW.
     delete displaySettings;

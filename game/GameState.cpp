@@ -1,0 +1,130 @@
+#include "game/GameState.h"
+
+#include "audio/SoundHandler.h"
+#include "game/GamePath.h"
+#include "game/Hero.h"
+#include "game/World.h"
+#include "passes/Text.h"
+#include "render/SceneObject.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <glm/glm.hpp>
+
+namespace {
+
+enum ObjectType { Mouse = 0, GreenMouse = 1, Solid = 3, Heart = 5, Clock = 6 };
+
+glm::vec3 positionOf(const orvel::scene::SceneObject* object) {
+    return glm::vec3(object->modelMatrix[3]);
+}
+
+bool touches(const orvel::scene::SceneObject* a, const orvel::scene::SceneObject* b) {
+    return glm::length(positionOf(a) - positionOf(b)) < a->radius + b->radius;
+}
+
+bool isPickup(int type) {
+    return type == Mouse || type == GreenMouse || type == Heart || type == Clock;
+}
+
+} // namespace
+
+GameState::GameState(World* world, orvel::scene::Text* text, SoundHandler* sound)
+    : text(text), world(world), sound(sound), currentPlatform(world->path->platforms.at(0)) {}
+
+void GameState::restart() {
+    miceLeft = kStartMice;
+    lives = kStartLives;
+    timeLeft = kStartTime;
+    onPlatform = true;
+    fellIntoWater = false;
+    currentPlatform = world->path->platforms.at(0);
+}
+
+bool GameState::isOver() const {
+    return timeLeft <= 0.0 || lives <= 0 || fellIntoWater || miceLeft <= 0;
+}
+
+void GameState::update(double deltaTime) {
+    timeLeft -= deltaTime;
+    onPlatform = false;
+
+    orvel::scene::SceneObject* hero = world->hero->body;
+    // Walk a copy: collecting a pickup erases it from the World's own list.
+    for (orvel::scene::SceneObject* object : world->getObjects()) {
+        if (isPickup(object->objectType) && touches(object, hero)) {
+            collect(object);
+        } else if (object->objectType == Solid && touches(object, hero)) {
+            // The last solid in list order wins when the hero overlaps several.
+            currentPlatform = object;
+            onPlatform = true;
+        }
+    }
+
+    if (!onPlatform && positionOf(hero).y <= 0.0f) {
+        fellIntoWater = true;
+        lives = 0;
+        playEffect(sound->splashSound);
+    }
+
+    // A loss outranks a win in the same step.
+    if (timeLeft <= 0.0 || lives <= 0 || fellIntoWater) {
+        endGame(sound->gameOverSound);
+    } else if (miceLeft <= 0) {
+        endGame(sound->purringSound);
+    }
+}
+
+void GameState::collect(orvel::scene::SceneObject* pickup) {
+    switch (pickup->objectType) {
+    case Mouse:
+        miceLeft -= 1;
+        playEffect(sound->screamSound);
+        break;
+    case GreenMouse:
+        lives -= 1;
+        playEffect(sound->meowSound);
+        break;
+    case Heart:
+        lives += 1;
+        playEffect(sound->bonusSound);
+        break;
+    case Clock:
+        timeLeft += kClockBonus;
+        playEffect(sound->bonusSound);
+        break;
+    }
+    std::vector<orvel::scene::SceneObject*>& objects = world->objects;
+    objects.erase(std::remove(objects.begin(), objects.end(), pickup), objects.end());
+}
+
+void GameState::playEffect(const std::string& file) {
+    if (sound->effectsEngine != nullptr) {
+        sound->effectsEngine->play2D(file.c_str(), false, false, false);
+    }
+}
+
+void GameState::endGame(const std::string& jingle) {
+    if (sound->musicEngine != nullptr) {
+        sound->musicEngine->stopAllSounds();
+    }
+    playEffect(jingle);
+}
+
+std::string GameState::hudTimeText(double timeLeft) {
+    const std::int32_t whole = static_cast<std::int32_t>(timeLeft);
+    const std::time_t seconds = whole < 0 ? 0 : whole;
+    std::tm broken{};
+    gmtime_r(&seconds, &broken);
+    char buffer[26];
+    std::snprintf(buffer, sizeof buffer, "Time: %02d:%02d", broken.tm_min, broken.tm_sec);
+    return buffer;
+}
+
+void GameState::drawHud() {
+    text->drawText(hudTimeText(timeLeft), 0.001f, 0.001f);
+    text->drawText("Mice left: " + std::to_string(miceLeft), 0.001f, 0.05f);
+    text->drawText("Life left: " + std::to_string(lives), 0.001f, 0.1f);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+class World;
+class SoundHandler;
+namespace orvel {
+namespace scene {
+class SceneObject;
+class Text;
+} // namespace scene
+} // namespace orvel
+
+// The score of the current game (countdown, lives, mice to catch), the platform under the
+// hero, and the rules applied once per simulation step.
+class GameState {
+  public:
+    static constexpr double kStartTime = 90.0; // seconds
+    static constexpr int kStartMice = 6;
+    static constexpr int kStartLives = 3;
+    static constexpr double kClockBonus = 25.0; // seconds
+
+    GameState(World* world, orvel::scene::Text* text, SoundHandler* sound);
+
+    // One rules step of `deltaTime` seconds: countdown, contacts with pickups and platforms,
+    // the fall into the water, and the end of the game with its sound.
+    void update(double deltaTime);
+    // True once the game is lost (time, lives, water) or won (no mice left).
+    bool isOver() const;
+    // Draws the time, mice and lives lines in the top-left corner.
+    void drawHud();
+    // Puts a new game back to its start values, standing on the start ball.
+    void restart();
+
+    // The HUD's time line for `timeLeft` seconds: whole seconds, as minutes and seconds of a
+    // UTC clock ("Time: 01:30"). A countdown already past zero shows "Time: 00:00".
+    static std::string hudTimeText(double timeLeft);
+
+    orvel::scene::Text* text; // not owned
+    World* world;             // not owned
+    SoundHandler* sound;      // not owned
+    double timeLeft = kStartTime;
+    int miceLeft = kStartMice;
+    int lives = kStartLives;
+    bool onPlatform = true;
+    bool fellIntoWater = false;
+    orvel::scene::SceneObject* currentPlatform; // not owned
+
+  private:
+    // Applies one pickup the hero touched and takes it out of the World's list.
+    void collect(orvel::scene::SceneObject* pickup);
+    // Plays a file once on the effects engine, if there is one.
+    void playEffect(const std::string& file);
+    // Stops the music and plays the end jingle of a lost or won game.
+    void endGame(const std::string& jingle);
+};

@@ -1,0 +1,348 @@
+#include "game/LoopHelper.h"
+
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/World.h"
+#include "passes/FrameBufferQuad.h"
+#include "passes/Frustum.h"
+#include "passes/ShadowMapBuffer.h"
+#include "passes/SkyBox.h"
+#include "passes/Text.h"
+#include "render/Light.h"
+#include "render/SceneObject.h"
+#include "render/ShaderManager.h"
+#include "ui/Camera.h"
+#include "ui/HelpOverlay.h"
+#include "ui/StatusMessage.h"
+
+#include <GLFW/glfw3.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace orvel {
+namespace loop {
+
+namespace {
+
+// The lamp's orthographic view box, in world units; it covers the whole pool area.
+constexpr float kLightBoxHalfSize = 80.0f;
+constexpr float kLightNear = -5.0f;
+constexpr float kLightFar = 80.0f;
+constexpr int kShadowMapUnit = 3;
+constexpr int kEnvironmentMapUnit = 15;
+// The water's animation runs ten times faster than the clock.
+constexpr double kWaterTimeFactor = 10.0;
+// Centred notices: drawn at 1.5 times the font size, shifted left by half their length.
+constexpr float kNoticeScale = 1.5f;
+constexpr float kNoticeCentre = 0.45f;
+constexpr float kNoticeCharShift = 0.5f * 0.025f;
+constexpr double kNoticeSeconds = 3.0;
+constexpr float kFrameTimeScale = 0.5f;
+
+void setMatrix(GLuint program, const char* name, const glm::mat4& value) {
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+} // namespace
+
+LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(window) {
+    shaderManager = new ShaderManager();
+    skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
+    world = new World(shaderManager);
+    camera = new orvel::scene::Camera(world->hero->body);
+    camera->attached = !camera->attached; // detached until a game starts
+    frustum = new Frustum();
+    glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
+    setupProjection();
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+
+    const int w = framebufferWidth;
+    const int h = framebufferHeight;
+    screenBuffer = new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    shadowMap = new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
+    sceneBuffer = new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    horizontalGlowBuffer = new orvel::scene::FrameBufferQuad(
+        shaderManager->getShader("HorizontalGlowBufferScreen"), w, h);
+    verticalGlowBuffer = new orvel::scene::FrameBufferQuad(
+        shaderManager->getShader("VerticalGlowBufferScreen"), w, h);
+    text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
+    gameState = new GameState(world, text, soundHandler);
+    statusMessage = new StatusMessage(0.0, text, "");
+    helpOverlay = new HelpOverlay(text);
+}
+
+LoopHelper::~LoopHelper() {
+    delete shaderManager;
+    shaderManager = nullptr;
+    delete world;
+    world = nullptr;
+    delete camera;
+    camera = nullptr;
+    delete skyBox;
+    skyBox = nullptr;
+    delete screenBuffer;
+    screenBuffer = nullptr;
+    delete shadowMap;
+    shadowMap = nullptr;
+    delete sceneBuffer;
+    sceneBuffer = nullptr;
+    delete gameState;
+    gameState = nullptr;
+    delete horizontalGlowBuffer;
+    horizontalGlowBuffer = nullptr;
+    delete verticalGlowBuffer;
+    verticalGlowBuffer = nullptr;
+    delete text;
+    text = nullptr;
+    delete statusMessage;
+    statusMessage = nullptr;
+    delete helpOverlay;
+    helpOverlay = nullptr;
+    delete frustum;
+    frustum = nullptr;
+    std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
+}
+
+void LoopHelper::update(float deltaTime) {
+    if (started && !paused && !gameState->isOver()) {
+        // Only what was drawn last frame turns: culled pickups cost nothing.
+        for (orvel::scene::SceneObject* object : visibleObjects) {
+            object->update(deltaTime);
+        }
+        gameState->update(static_cast<double>(deltaTime));
+        if (statusMessage->secondsLeft > 0.0) {
+            statusMessage->secondsLeft -= deltaTime;
+        }
+        camera->update();
+        // A zero frame time would divide by zero; the last rate stays shown instead.
+        if (deltaTime > 0.0f) {
+            fps = static_cast<int>(1.0f / deltaTime);
+        }
+        frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target,
+                              camera->upVector());
+        refreshMatrices();
+    }
+    if (started && gameState->isOver()) {
+        started = false;
+        camera->attached = !camera->attached;
+        if (gameState->miceLeft <= 0) {
+            world->hero->body->rotate(0, 180.0f); // the winner turns round to face the camera
+        }
+    }
+}
+
+void LoopHelper::setupProjection() {
+    const float aspect =
+        static_cast<float>(framebufferWidth) / static_cast<float>(framebufferHeight);
+    projection = glm::perspective(glm::radians(kFieldOfView), aspect, kNearPlane, kFarPlane);
+    frustum->setCameraInternals(kFieldOfView, aspect, kNearPlane, kFarPlane);
+    frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target,
+                          camera->upVector());
+    refreshMatrices();
+}
+
+void LoopHelper::refreshMatrices() {
+    view = camera->viewMatrix;
+    viewProjection = projection * view;
+    const glm::mat4 lightProjection = glm::ortho(-kLightBoxHalfSize, kLightBoxHalfSize,
+                                                 -kLightBoxHalfSize, kLightBoxHalfSize,
+                                                 kLightNear, kLightFar);
+    const glm::vec3 lampPosition(world->lamp->modelMatrix[3]);
+    const glm::mat4 lightView =
+        glm::lookAt(lampPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    lightSpaceMatrix = lightProjection * lightView;
+    uploadUniforms();
+}
+
+void LoopHelper::uploadUniforms() {
+    const glm::vec3 cameraPosition(camera->cameraMatrix[3]);
+    const glm::vec3 eyeDirection = cameraPosition - camera->target;
+    const glm::vec3 lampPosition(world->lamp->modelMatrix[3]);
+    const glm::mat4 cameraToWorld = glm::inverse(view);
+
+    for (const auto& entry : shaderManager->shaders) {
+        const GLuint program = entry.second->program;
+        glUseProgram(program);
+        setMatrix(program, "proj", projection);
+        setMatrix(program, "view_proj", viewProjection);
+        setMatrix(program, "view", cameraToWorld);
+        glUniform3f(glGetUniformLocation(program, "cameraPos"), cameraPosition.x,
+                    cameraPosition.y, cameraPosition.z);
+        glUniform3f(glGetUniformLocation(program, "eyeDir"), eyeDirection.x, eyeDirection.y,
+                    eyeDirection.z);
+        glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowMapUnit);
+        setMatrix(program, "lightSpaceMatrix", lightSpaceMatrix);
+        glUniform3fv(glGetUniformLocation(program, "lightPos"), 1, glm::value_ptr(lampPosition));
+        glUniform3fv(glGetUniformLocation(program, "lightDir"), 1,
+                     glm::value_ptr(world->lamp->lightDirection));
+        glUniform3fv(glGetUniformLocation(program, "lightColor"), 1,
+                     glm::value_ptr(world->lamp->lightColor));
+    }
+
+    // The sky turns with the camera but never moves with it: rotation only.
+    const GLuint sky = shaderManager->getShader("SkyBox")->program;
+    glUseProgram(sky);
+    setMatrix(sky, "view_proj", projection * glm::mat4(glm::mat3(camera->viewMatrix)));
+
+    const GLuint water = shaderManager->getShader("Water")->program;
+    glUseProgram(water);
+    glUniform1f(glGetUniformLocation(water, "time"),
+                static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+}
+
+GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
+    static const GLint kFilters[3][2] = {
+        {GL_NEAREST, GL_LINEAR},
+        {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST},
+        {GL_NEAREST_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR},
+    };
+    return kFilters[mipMapQuality][textureSampling];
+}
+
+GLint LoopHelper::textureMinFilter() const { return minFilterFor(textureSampling, mipMapQuality); }
+
+void LoopHelper::render() {
+    collectVisibleObjects();
+    renderShadowPass();
+    renderScenePass();
+    renderOverlays();
+    renderGlow();
+    renderComposite();
+}
+
+void LoopHelper::collectVisibleObjects() {
+    visibleObjects.clear();
+    for (orvel::scene::SceneObject* object : world->getObjects()) {
+        if (!frustumCulling ||
+            frustum->containsSphere(glm::vec3(object->modelMatrix[3]), object->radius) !=
+                Frustum::Outside) {
+            visibleObjects.push_back(object);
+        }
+    }
+}
+
+void LoopHelper::renderShadowPass() {
+    Shader* depthProgram = shaderManager->getShader("SimpleDepthShader");
+    shadowMap->bindForShadowPass();
+        for (orvel::scene::SceneObject* object : visibleObjects) {
+            object->drawWithShader(depthProgram);
+        }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, shadowMap->screenWidth, shadowMap->screenHeight);
+    glCullFace(GL_BACK);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void LoopHelper::renderScenePass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer->framebuffer);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap->depthMap);
+    if (wireFrame) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    }
+    if (transparency) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        skyBox->draw();
+    } else {
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ZERO, GL_ONE);
+    }
+
+    const GLint minFilter = textureMinFilter();
+    const GLint magFilter = textureSampling == 1 ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, magFilter);
+    glActiveTexture(GL_TEXTURE0 + kEnvironmentMapUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
+
+    for (orvel::scene::SceneObject* object : visibleObjects) {
+        object->setTextureFilter(minFilter, magFilter);
+        object->draw();
+    }
+}
+
+void LoopHelper::drawNotice(const std::string& notice, float y) {
+    text->fontScale = kNoticeScale;
+    const float x = kNoticeCentre - static_cast<float>(notice.size()) * kNoticeCharShift;
+    text->drawText(notice, x, y);
+    text->fontScale = 1.0f;
+}
+
+void LoopHelper::renderOverlays() {
+    // The end notices are re-armed every frame while their condition holds.
+    if (gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater) {
+        statusMessage->message = "GAME OVER";
+        statusMessage->secondsLeft = kNoticeSeconds;
+    }
+    if (gameState->miceLeft <= 0) {
+        statusMessage->message = "YOU WON!";
+        statusMessage->secondsLeft = kNoticeSeconds;
+    }
+    gameState->drawHud();
+    if (statusMessage->secondsLeft > 0.0) {
+        drawNotice(statusMessage->message, 0.45f);
+    }
+    if (!started) {
+        drawNotice("Press 'S' to start the game...", 0.6f);
+    }
+    if (paused) {
+        drawNotice("GAME PAUSED", 0.45f);
+    }
+    if (showFrameTime) {
+        drawFrameTime();
+    }
+    if (showHelp) {
+        helpOverlay->draw();
+    }
+    if (!transparency) {
+        skyBox->draw();
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void LoopHelper::renderGlow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (orvel::scene::FrameBufferQuad* buffer : {horizontalGlowBuffer, verticalGlowBuffer}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            // Everything writes depth so that what stands in front of a mouse hides its glow;
+            // only glowing objects write colour.
+            for (orvel::scene::SceneObject* object : visibleObjects) {
+                const GLboolean write = object->glow ? GL_TRUE : GL_FALSE;
+                glColorMask(write, write, write, write);
+                object->draw();
+            }
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void LoopHelper::renderComposite() {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer->framebuffer);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        sceneBuffer->draw();
+        horizontalGlowBuffer->draw();
+        verticalGlowBuffer->draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    screenBuffer->draw();
+}
+
+void LoopHelper::drawFrameTime() {
+    text->fontScale = kFrameTimeScale;
+    text->drawText("FPS: " + std::to_string(fps), 0.9f, 0.001f);
+    text->fontScale = 1.0f;
+}
+
+} // namespace loop
+} // namespace orvel

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+struct GLFWwindow;
+class GameState;
+class HelpOverlay;
+class ShaderManager;
+class SoundHandler;
+class StatusMessage;
+class World;
+namespace orvel {
+namespace scene {
+class Camera;
+class FrameBufferQuad;
+class SceneObject;
+class ShadowMapBuffer;
+class SkyBox;
+class Text;
+} // namespace scene
+namespace loop {
+class Frustum;
+
+// Owns everything that exists for the whole run of the game and advances and draws it once
+// per frame. The key commands flip its render toggles directly.
+class LoopHelper {
+  public:
+    static constexpr float kFieldOfView = 70.0f; // degrees, vertical
+    static constexpr float kNearPlane = 0.1f;
+    static constexpr float kFarPlane = 250.0f;
+
+    // Builds the shaders, sky, world, camera, render targets, text and game state.
+    LoopHelper(GLFWwindow* window, SoundHandler* soundHandler);
+    virtual ~LoopHelper();
+
+    LoopHelper(const LoopHelper&) = delete;
+    LoopHelper& operator=(const LoopHelper&) = delete;
+
+    // One simulation step of `deltaTime` seconds; does nothing unless a game is playing.
+    void update(float deltaTime);
+    // Draws one frame: shadow map, scene with overlays, glow, composite.
+    void render();
+    // The minification filter chosen by the sampling and mip-map toggles.
+    GLint textureMinFilter() const;
+    // Draws the frames-per-second line in the top-right corner.
+    void drawFrameTime();
+
+    // The minification filter for a sampling mode (0 nearest, 1 bilinear) and a mip-map
+    // mode (0 off, 1 nearest level, 2 linear between levels).
+    static GLint minFilterFor(int textureSampling, int mipMapQuality);
+
+    GLFWwindow* window;                          // not owned
+    ShaderManager* shaderManager = nullptr;                // owned
+    World* world = nullptr;                                // owned
+    orvel::scene::Camera* camera = nullptr;                // owned
+    orvel::scene::SkyBox* skyBox = nullptr;                // owned
+    orvel::scene::FrameBufferQuad* screenBuffer = nullptr; // owned: the composite, drawn to the window
+    orvel::scene::ShadowMapBuffer* shadowMap = nullptr;    // owned
+    orvel::scene::FrameBufferQuad* horizontalGlowBuffer = nullptr; // owned
+    orvel::scene::FrameBufferQuad* verticalGlowBuffer = nullptr;   // owned
+    orvel::scene::FrameBufferQuad* sceneBuffer = nullptr; // owned: the scene pass and its overlays
+    GameState* gameState = nullptr;                       // owned
+    bool showHelp = false;                      // F1
+    bool showFrameTime = true;                  // F2
+    bool wireFrame = false;                     // F3
+    int textureSampling = 1;                    // F4: 0 nearest, 1 bilinear
+    int mipMapQuality = 2;                      // F5: 0 off, 1 nearest, 2 linear
+    bool frustumCulling = true;                 // F8
+    bool transparency = true;                   // F9
+    StatusMessage* statusMessage = nullptr;               // owned
+    std::vector<orvel::scene::SceneObject*> visibleObjects; // not owned
+    orvel::scene::Text* text = nullptr;                               // owned
+    HelpOverlay* helpOverlay = nullptr;                               // owned
+    Frustum* frustum = nullptr;                                       // owned
+    glm::mat4 projection{1.0f};
+    glm::mat4 view{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    glm::mat4 lightSpaceMatrix{1.0f};
+    int fps = 0;
+    int framebufferWidth = 0; // pixels
+    int framebufferHeight = 0;
+    bool started = false;
+    bool paused = false;
+
+  private:
+    void setupProjection();
+    void refreshMatrices();
+    void uploadUniforms();
+
+    // The frame, step by step.
+    void collectVisibleObjects();
+    void renderShadowPass();
+    void renderScenePass();
+    void renderOverlays();
+    void renderGlow();
+    void renderComposite();
+    // Draws a notice at scale 1.5, centred by its length, at height `y`.
+    void drawNotice(const std::string& notice, float y);
+};
+
+} // namespace loop
+} // namespace orvel

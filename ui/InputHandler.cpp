@@ -1,0 +1,173 @@
+#include "ui/InputHandler.h"
+
+#include "app/Globals.h"
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/LoopHelper.h"
+#include "game/World.h"
+#include "render/Model.h"
+#include "ui/Camera.h"
+#include "ui/KeyCommands.h"
+
+#include <GLFW/glfw3.h>
+#include <cmath>
+
+namespace orvel {
+namespace loop {
+
+namespace {
+
+glm::vec3 positionOf(const orvel::scene::SceneObject* object) {
+    return glm::vec3(object->modelMatrix[3]);
+}
+
+bool held(GLFWwindow* window, int key) { return glfwGetKey(window, key) == GLFW_PRESS; }
+
+} // namespace
+
+InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHandler* soundHandler)
+    : window(window) {
+    globalLoopHelper = loopHelper;
+    globalCamera = loopHelper->camera;
+    globalHero = loopHelper->world->hero;
+    globalSoundHandler = soundHandler;
+    glfwSetScrollCallback(window, onScroll);
+    glfwSetKeyCallback(window, onKey);
+    int width = 0;
+    int height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    centerX = width / 2;
+    centerY = height / 2;
+    jumping = false;
+    jumpStartY = positionOf(globalHero->body).y;
+    falling = false;
+    tailSwingUp = true;
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+}
+
+void InputHandler::update(float deltaTime) {
+    if (!gameRunning) {
+        return;
+    }
+    const float step = deltaTime * kMoveSpeed;
+    const float turnStep = deltaTime * kTurnSpeed;
+
+    float dy = jumpOrFall(step);
+    float dz = 0.0f;
+    float angle = 0.0f;
+    int axis = 0;
+    if (held(window, GLFW_KEY_LEFT)) {
+        angle = turnStep;
+        axis = 0;
+    }
+    if (held(window, GLFW_KEY_RIGHT)) {
+        angle -= turnStep; // both together cancel
+        axis = 1;
+    }
+    if (held(window, GLFW_KEY_UP)) {
+        dz = step;
+    }
+    if (falling) {
+        dy -= step;
+    }
+    if (angle != 0.0f) {
+        turnHero(angle, axis);
+    }
+    if (dy != 0.0f || dz != 0.0f) {
+        moveHero(glm::vec3(0.0f, dy, dz));
+        bumpTest(dz);
+    }
+    swingTail(step);
+    mouseLook();
+}
+
+float InputHandler::jumpOrFall(float step) {
+    const orvel::scene::SceneObject* body = globalHero->body;
+    const glm::vec3 position = positionOf(body);
+    if (held(window, GLFW_KEY_SPACE) && !falling) {
+        if (!jumping) {
+            jumpStartY = position.y;
+            jumping = true;
+        }
+        if (position.y - jumpStartY < kJumpHeight) {
+            return step;
+        }
+        falling = true;
+        jumping = false;
+        return 0.0f;
+    }
+    const GameState* state = globalLoopHelper->gameState;
+    const bool outside = std::fabs(position.x) > kPoolEdge || std::fabs(position.z) > kPoolEdge;
+    if (state->onPlatform) {
+        falling = position.y > state->currentPlatform->height;
+    } else if (!outside) {
+        falling = true; // down towards the water
+    } else {
+        falling = position.y > kDeckHeight;
+    }
+    return 0.0f;
+}
+
+void InputHandler::bumpTest(float forward) {
+    const orvel::scene::SceneObject* body = globalHero->body;
+    const orvel::scene::SceneObject* platform = globalLoopHelper->gameState->currentPlatform;
+    const glm::vec3 hero = positionOf(body);
+    const glm::vec3 target = positionOf(platform);
+    const float distance = glm::length(target - hero);
+    if (distance < body->radius + platform->radius && platform->height > hero.y + body->height &&
+        target.z - (hero.z + body->radius) < 0.0f) {
+        moveHero(glm::vec3(0.0f, 0.0f, -forward));
+        if (positionOf(body).y + body->height > target.y) {
+            moveHero(glm::vec3(0.0f, kStepUp, 0.0f));
+        }
+    }
+}
+
+void InputHandler::swingTail(float step) {
+    const float swing = (step * 0.5f) * 10.0f; // 25 degrees per second
+    if (tailSwingUp) {
+        globalHero->tailSwing += swing;
+        if (globalHero->tailSwing > kTailSwingLimit) {
+            tailSwingUp = false;
+        }
+    } else {
+        globalHero->tailSwing -= swing;
+        if (globalHero->tailSwing < -kTailSwingLimit) {
+            tailSwingUp = true;
+        }
+    }
+}
+
+void InputHandler::mouseLook() {
+    glfwGetCursorPos(window, &cursorX, &cursorY);
+    glfwSetCursorPos(window, centerX, centerY);
+    const float pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);
+    const float yawChange = static_cast<float>((centerX - cursorX) * kMouseDegreesPerPixel);
+    // Always turns, even by zero: this also re-places the tail with its current swing.
+    turnHero(yawChange, 0);
+    globalCamera->addPitch(pitchChange);
+}
+
+void InputHandler::moveHero(glm::vec3 offset) { globalHero->body->translate(offset); }
+
+void InputHandler::turnHero(float degrees, int axis) {
+    orvel::scene::Model* body = globalHero->body;
+    orvel::scene::Model* tail = globalHero->tail;
+    const glm::mat4 before = body->modelMatrix;
+    body->rotate(axis, degrees);
+    tail->modelMatrix = before;
+    tail->rotate(axis, degrees);
+    tail->translate(globalHero->tailOffset);
+    tail->rotate(axis, globalHero->tailSwing);
+}
+
+void InputHandler::onScroll(GLFWwindow*, double, double yOffset) {
+    if (yOffset > 0.0) {
+        globalCamera->distance -= kZoomStep;
+    } else {
+        globalCamera->distance += kZoomStep;
+    }
+}
+
+} // namespace loop
+} // namespace orvel

@@ -1,0 +1,143 @@
+#include "ui/KeyCommands.h"
+
+#include "app/Globals.h"
+#include "audio/SoundHandler.h"
+#include "game/GameState.h"
+#include "game/LoopHelper.h"
+#include "game/World.h"
+#include "render/SceneObject.h"
+#include "ui/Camera.h"
+#include "ui/StatusMessage.h"
+
+#include <GLFW/glfw3.h>
+#include <string>
+
+namespace orvel {
+namespace loop {
+
+namespace {
+
+// Inverts a render toggle and confirms the new state on screen.
+void toggle(bool& flag, const char* whenOff, const char* whenOn) {
+    flag = !flag;
+    globalLoopHelper->statusMessage->show(flag ? whenOn : whenOff);
+}
+
+// F4: nearest <-> bilinear.
+void cycleTextureSampling(int& sampling) {
+    if (sampling == 1) {
+        sampling = 0;
+        globalLoopHelper->statusMessage->show("Texture Sampling to NEAREST");
+    } else if (sampling == 0) {
+        sampling = 1;
+        globalLoopHelper->statusMessage->show("Texture Sampling to BILINEAR");
+    }
+}
+
+// F5: linear -> nearest -> off -> linear.
+void cycleMipMapQuality(int& quality) {
+    if (quality == 2) {
+        quality = 1;
+        globalLoopHelper->statusMessage->show("Mip Map Quality NEAREST");
+    } else if (quality == 1) {
+        quality = 0;
+        globalLoopHelper->statusMessage->show("Mip Map Quality OFF");
+    } else if (quality == 0) {
+        quality = 2;
+        globalLoopHelper->statusMessage->show("Mip Map Quality LINEAR");
+    }
+}
+
+// F6: only the objects still in the world this game; eaten ones keep their setting.
+void toggleNormalMapping() {
+    for (orvel::scene::SceneObject* object : globalLoopHelper->world->getObjects()) {
+        object->toggleNormalMapping();
+    }
+    globalLoopHelper->statusMessage->show("Normal Mapping ON/OFF");
+}
+
+void startOrPause(int key) {
+    LoopHelper* loop = globalLoopHelper;
+    if (key == GLFW_KEY_S && !loop->started) {
+        gameRunning = true;
+        startGame();
+        if (globalSoundHandler->musicEngine != nullptr) {
+            globalSoundHandler->musicEngine->play2D(globalSoundHandler->backgroundSound.c_str(),
+                                                    true, false, false);
+        }
+    } else if (key == GLFW_KEY_P) {
+        if (gameRunning) {
+            gameRunning = false;
+            loop->paused = true;
+        } else {
+            gameRunning = true;
+            loop->paused = false;
+        }
+        globalSoundHandler->toggleMute(); // pausing silences, resuming restores
+    }
+}
+
+} // namespace
+
+void onKey(GLFWwindow* window, int key, int, int action, int) {
+    if (action != GLFW_PRESS) {
+        return;
+    }
+    startOrPause(key);
+    // Sticky keys while a game runs, so a quick tap between two frames still counts.
+    glfwSetInputMode(window, GLFW_STICKY_KEYS, gameRunning ? GLFW_TRUE : GLFW_FALSE);
+
+    LoopHelper* loop = globalLoopHelper;
+    switch (key) {
+    case GLFW_KEY_E:
+        globalCamera->attached = !globalCamera->attached;
+        break;
+    case GLFW_KEY_M:
+        globalSoundHandler->toggleMute();
+        break;
+    case GLFW_KEY_LEFT:
+    case GLFW_KEY_RIGHT:
+        if (gameRunning) {
+            globalSoundHandler->playTurnSound();
+        }
+        break;
+    case GLFW_KEY_F1:
+        loop->showHelp = !loop->showHelp;
+        break;
+    case GLFW_KEY_F2:
+        toggle(loop->showFrameTime, "Frame Time Disabled", "Frame Time Enabled");
+        break;
+    case GLFW_KEY_F3:
+        toggle(loop->wireFrame, "Wire Frame Disabled", "Wire Frame Enabled");
+        break;
+    case GLFW_KEY_F4:
+        cycleTextureSampling(loop->textureSampling);
+        break;
+    case GLFW_KEY_F5:
+        cycleMipMapQuality(loop->mipMapQuality);
+        break;
+    case GLFW_KEY_F6:
+        toggleNormalMapping();
+        break;
+    case GLFW_KEY_F8:
+        toggle(loop->frustumCulling, "View Frustum Culling Disabled",
+               "View Frustum Culling Enabled");
+        break;
+    case GLFW_KEY_F9:
+        toggle(loop->transparency, "Transparency disabled", "Transparency enabled");
+        break;
+    default:
+        break;
+    }
+}
+
+void startGame() {
+    LoopHelper* loop = globalLoopHelper;
+    loop->started = true;
+    loop->world->reset();
+    loop->gameState->restart();
+    globalCamera->attached = true;
+}
+
+} // namespace loop
+} // namespace orvel
