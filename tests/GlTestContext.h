@@ -2,11 +2,12 @@
 
 struct GLFWwindow;
 
-// A hidden window with an OpenGL 3.3 core context made current and GLEW loaded, for tests
+// A window (hidden unless asked) with an OpenGL 3.3 core context made current and GLEW loaded, for tests
 // that need real GL. One per test; terminates GLFW when destroyed.
 class GlTestContext {
   public:
-    explicit GlTestContext(int width = 320, int height = 240);
+    // A visible window can take keyboard focus (for tests that type with xdotool).
+    explicit GlTestContext(int width = 320, int height = 240, bool visible = false);
     ~GlTestContext();
 
     GlTestContext(const GlTestContext&) = delete;

@@ -1,0 +1,48 @@
+#include "GameFixture.h"
+
+#include "app/Globals.h"
+#include "audio/SoundHandler.h"
+#include "game/GameState.h"
+#include "game/LoopHelper.h"
+#include "ui/InputHandler.h"
+
+#include <GLFW/glfw3.h>
+#include <cstdlib>
+#include <filesystem>
+
+void GameFixture::SetUp() {
+    std::filesystem::current_path(LIDORRA_DATA_DIR);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
+void GameFixture::build(bool visible) {
+    context = std::make_unique<GlTestContext>(kWidth, kHeight, visible);
+    sound = new SoundHandler();
+    loop = new orvel::loop::LoopHelper(context->window, sound);
+    input = new orvel::loop::InputHandler(context->window, loop, sound);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+void GameFixture::TearDown() {
+    delete input;
+    delete loop;
+    delete sound;
+    gameRunning = false;
+    globalLoopHelper = nullptr;
+    globalCamera = nullptr;
+    globalHero = nullptr;
+    globalSoundHandler = nullptr;
+    context.reset();
+}
+
+void GameFixture::step(int frames, float deltaTime) {
+    for (int i = 0; i < frames; ++i) {
+        glfwPollEvents();
+        input->update(deltaTime);
+        loop->update(deltaTime);
+        if (loop->gameState->isOver()) {
+            gameRunning = false;
+        }
+    }
+}

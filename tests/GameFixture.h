@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GlTestContext.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class SoundHandler;
+namespace orvel {
+namespace loop {
+class InputHandler;
+class LoopHelper;
+} // namespace loop
+} // namespace orvel
+
+// The whole game as the entry point builds it (sound handler, loop coordinator, input
+// handler) in a small window, with the data folder as working directory and sound going to
+// OpenAL's silent output.
+class GameFixture : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 360;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the game; a visible window can receive real key presses.
+    void build(bool visible);
+    // Runs `frames` frames of `deltaTime` seconds as the frame loop does, without drawing.
+    void step(int frames, float deltaTime);
+
+    std::unique_ptr<GlTestContext> context;
+    SoundHandler* sound = nullptr;
+    orvel::loop::LoopHelper* loop = nullptr;
+    orvel::loop::InputHandler* input = nullptr;
+};
