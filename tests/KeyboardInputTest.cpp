@@ -1,0 +1,148 @@
+// Hero control through real key presses: a visible window takes the keyboard focus and
+// xdotool types into it, so GLFW polls the keys exactly as in the game. These tests share
+// the X keyboard, so they never run at the same time as each other.
+
+#include "GameFixture.h"
+
+#include "ChildProcess.h"
+#include "app/Globals.h"
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/LoopHelper.h"
+#include "game/World.h"
+#include "render/Model.h"
+#include "ui/Camera.h"
+#include "ui/InputHandler.h"
+#include "ui/KeyCommands.h"
+
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3.h>
+#include <GLFW/glfw3native.h>
+#include <algorithm>
+
+namespace {
+
+class KeyboardInputTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        build(true);
+        windowId = std::to_string(glfwGetX11Window(context->window));
+        captureOutput({"xdotool", "windowfocus", "--sync", windowId});
+        glfwPollEvents();
+    }
+    void TearDown() override {
+        for (const char* key : {"Up", "Left", "Right", "space"}) {
+            captureOutput({"xdotool", "keyup", key});
+        }
+        GameFixture::TearDown();
+    }
+    // Holds or releases keys and lets GLFW see the change.
+    void keyDown(const std::string& key) {
+        captureOutput({"xdotool", "keydown", key});
+        settle(key, GLFW_PRESS);
+    }
+    void keyUp(const std::string& key) {
+        captureOutput({"xdotool", "keyup", key});
+        settle(key, GLFW_RELEASE);
+    }
+    void settle(const std::string& key, int state) {
+        const int code = key == "Up"      ? GLFW_KEY_UP
+                         : key == "Left"  ? GLFW_KEY_LEFT
+                         : key == "Right" ? GLFW_KEY_RIGHT
+                                          : GLFW_KEY_SPACE;
+        for (int i = 0; i < 100 && glfwGetKey(context->window, code) != state; ++i) {
+            glfwWaitEventsTimeout(0.02);
+        }
+        ASSERT_EQ(glfwGetKey(context->window, code), state) << key;
+    }
+    void startGame() { orvel::loop::onKey(context->window, GLFW_KEY_S, 0, GLFW_PRESS, 0); }
+    orvel::scene::Model* body() { return loop->world->hero->body; }
+    glm::vec3 heroPosition() { return glm::vec3(body()->modelMatrix[3]); }
+
+    std::string windowId;
+};
+
+} // namespace
+
+TEST_F(KeyboardInputTest, NothingMovesWhileNoGameRuns) {
+    const glm::mat4 start = body()->modelMatrix;
+    glfwSetCursorPos(context->window, 10.0, 10.0);
+    const float distance = loop->camera->distance;
+    keyDown("Up");
+    keyDown("Left");
+    step(20, 0.05f);
+    EXPECT_EQ(body()->modelMatrix, start);
+    double x = 0.0;
+    double y = 0.0;
+    glfwGetCursorPos(context->window, &x, &y);
+    EXPECT_NEAR(x, 10.0, 1.0); // not re-centred
+    EXPECT_NEAR(y, 10.0, 1.0);
+    // The wheel zooms at any time: in for an upward scroll, out otherwise.
+    orvel::loop::InputHandler::onScroll(context->window, 0.0, 1.0);
+    EXPECT_FLOAT_EQ(loop->camera->distance, distance - 2.0f);
+    orvel::loop::InputHandler::onScroll(context->window, 1.0, 0.0);
+    EXPECT_FLOAT_EQ(loop->camera->distance, distance);
+}
+
+TEST_F(KeyboardInputTest, ArrowsTurnAndRunTheHero) {
+    startGame();
+    step(1, 0.0f); // re-centre the cursor
+    keyDown("Left");
+    keyDown("Right");
+    const glm::mat4 heading = body()->rotationMatrix;
+    step(10, 0.02f);
+    // Both together cancel (the mouse does not move).
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_NEAR(body()->rotationMatrix[c][r], heading[c][r], 1e-4f);
+        }
+    }
+    keyUp("Right");
+    step(1, 0.1f); // LEFT alone: +15 degrees in 0.1 s
+    const glm::vec3 forward = glm::vec3(body()->rotationMatrix * glm::vec4(0, 0, 1, 0));
+    EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), 15.0f, 0.05f);
+    keyUp("Left");
+
+    // Running along the turned heading: 15 world units per second.
+    const glm::vec3 before = heroPosition();
+    keyDown("Up");
+    step(1, 0.01f);
+    const glm::vec3 moved = heroPosition() - before;
+    EXPECT_NEAR(glm::length(glm::vec2(moved.x, moved.z)), 0.15f, 1e-3f);
+    EXPECT_NEAR(std::atan2(moved.x, moved.z), glm::radians(15.0f), 1e-3f);
+}
+
+TEST_F(KeyboardInputTest, JumpRisesThreeUnitsAndLandsOnThePlatform) {
+    startGame();
+    const float startY = heroPosition().y; // 2.5, on top of the start ball
+    keyDown("space");
+    float highest = startY;
+    for (int i = 0; i < 60; ++i) {
+        step(1, 0.02f);
+        highest = std::max(highest, heroPosition().y);
+    }
+    keyUp("space");
+    EXPECT_GE(highest, startY + 3.0f);
+    EXPECT_LE(highest, startY + 3.0f + 0.3f); // overshoots by at most one frame's rise
+    step(100, 0.02f);
+    EXPECT_NEAR(heroPosition().y, startY, 0.31f); // back on the ball's top, within a step
+    EXPECT_LE(heroPosition().y, startY);
+    EXPECT_FALSE(loop->gameState->isOver());
+}
+
+TEST_F(KeyboardInputTest, RunningIntoAPlatformsSideStepsUp) {
+    startGame();
+    // Deck chair 1 stands at (5, 1, 38) with its seat 3.0 high; the hero stands on the deck
+    // just in front of it, lower than the seat.
+    orvel::scene::SceneObject* chair = loop->world->path->platforms.at(1);
+    body()->modelMatrix = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(5.0f, 1.5f, 37.0f)),
+                                     glm::vec3(3.0f));
+    step(1, 0.0f);
+    ASSERT_EQ(loop->gameState->currentPlatform, chair);
+    keyDown("Up");
+    step(1, 0.02f);
+    const glm::vec3 after = heroPosition();
+    EXPECT_NEAR(after.z, 37.0f, 1e-4f);       // the forward move was taken back
+    EXPECT_NEAR(after.y, 1.5f + 0.3f, 1e-4f); // and the hero stepped up
+}
