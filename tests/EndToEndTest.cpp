@@ -1,0 +1,133 @@
+// Plays the real game: the lidorra binary in its data folder, driven with real key presses
+// through xdotool and watched through screenshots of its window. The software renderer is
+// slow, so every step waits for a condition seen on screen, never for a number of frames.
+
+#include "ChildProcess.h"
+#include "Screenshot.h"
+#include "TextProbe.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game = std::make_unique<ChildProcess>(LIDORRA_BINARY, std::vector<std::string>{},
+                                              LIDORRA_DATA_DIR);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (window.empty() && std::chrono::steady_clock::now() < deadline && game->running()) {
+            std::istringstream ids(captureOutput({"xdotool", "search", "--onlyvisible", "--pid",
+                                                  std::to_string(game->pid), "--name",
+                                                  "^Lidorra with Sir Pelluric$"}));
+            ids >> window;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        ASSERT_FALSE(window.empty()) << "the game window did not appear";
+    }
+    void TearDown() override {
+        for (const char* key : {"Up", "Escape"}) {
+            captureOutput({"xdotool", "keyup", key});
+        }
+    }
+
+    // Waits until `condition` holds for a screenshot of the game, up to `seconds`.
+    bool waitFor(const std::function<bool(const Screenshot&)>& condition, double seconds) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline && game->running()) {
+            if (condition(Screenshot(window))) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return false;
+    }
+    bool waitShown(const TextProbe& probe, double seconds = 60.0) {
+        return waitFor([&](const Screenshot& s) { return probe.shownIn(s); }, seconds);
+    }
+    bool waitGone(const TextProbe& probe, double seconds = 60.0) {
+        return waitFor([&](const Screenshot& s) { return !probe.shownIn(s); }, seconds);
+    }
+    void focus() { captureOutput({"xdotool", "windowfocus", "--sync", window}); }
+    void tap(const std::string& key) {
+        focus();
+        captureOutput({"xdotool", "keydown", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        captureOutput({"xdotool", "keyup", key});
+    }
+
+    std::unique_ptr<ChildProcess> game;
+    std::string window;
+};
+
+// Notices are drawn at 1.5 times the font size, centred by their length.
+TextProbe notice(const std::string& text, float y) {
+    const float x = 0.45f - static_cast<float>(text.size()) * 0.0125f;
+    return TextProbe(kWidth, kHeight, text, x, y, 1.5f);
+}
+
+} // namespace
+
+TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
+    const TextProbe prompt = notice("Press 'S' to start the game...", 0.6f);
+    const TextProbe fullTime(kWidth, kHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
+    const TextProbe gameOver = notice("GAME OVER", 0.45f);
+    const TextProbe paused = notice("GAME PAUSED", 0.45f);
+    const TextProbe wireFrame = notice("Wire Frame Enabled", 0.45f);
+
+    ASSERT_TRUE(waitShown(prompt, 120.0)) << "no start prompt";
+    ASSERT_TRUE(Screenshot(window).width == kWidth);
+    EXPECT_TRUE(fullTime.shownIn(Screenshot(window)));
+
+    // S starts the game: the prompt goes and the clock runs.
+    tap("s");
+    ASSERT_TRUE(waitGone(prompt)) << "S did not start the game";
+    EXPECT_TRUE(waitGone(fullTime)) << "the countdown does not run";
+
+    // Running straight ahead from the start ball ends in the water (or, should a platform
+    // catch the cat, by the clock).
+    focus();
+    captureOutput({"xdotool", "keydown", "Up"});
+    EXPECT_TRUE(waitShown(gameOver, 150.0)) << "the game did not end";
+    captureOutput({"xdotool", "keyup", "Up"});
+    EXPECT_TRUE(waitShown(prompt));
+
+    // S starts a new game with the full time again.
+    tap("s");
+    EXPECT_TRUE(waitGone(prompt));
+    EXPECT_TRUE(waitShown(fullTime, 30.0)) << "a new game does not start at 01:30";
+
+    // P pauses: the notice shows and the clock stands still.
+    tap("p");
+    ASSERT_TRUE(waitShown(paused));
+    const Screenshot first(window);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const Screenshot second(window);
+    bool hudFrozen = true;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 250; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                hudFrozen = hudFrozen && first.pixel(x, y)[c] == second.pixel(x, y)[c];
+            }
+        }
+    }
+    EXPECT_TRUE(hudFrozen) << "the clock ran while paused";
+
+    // F3 draws the wire frame and says so.
+    tap("F3");
+    EXPECT_TRUE(waitShown(wireFrame)) << "no wire-frame message";
+
+    // Escape quits cleanly, printing nothing.
+    focus();
+    captureOutput({"xdotool", "keydown", "Escape"});
+    EXPECT_EQ(game->wait(60.0), 0);
+    EXPECT_EQ(game->output, "");
+}
