@@ -81,7 +81,6 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     const TextProbe fullTime(kWidth, kHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
     const TextProbe gameOver = notice("GAME OVER", 0.45f);
     const TextProbe paused = notice("GAME PAUSED", 0.45f);
-    const TextProbe wireFrame = notice("Wire Frame Enabled", 0.45f);
 
     ASSERT_TRUE(waitShown(prompt, 120.0)) << "no start prompt";
     ASSERT_TRUE(Screenshot(window).width == kWidth);
@@ -121,9 +120,21 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     }
     EXPECT_TRUE(hudFrozen) << "the clock ran while paused";
 
-    // F3 draws the wire frame and says so.
+    // F3 draws everything as lines, text included: most of the picture changes.
     tap("F3");
-    EXPECT_TRUE(waitShown(wireFrame)) << "no wire-frame message";
+    EXPECT_TRUE(waitFor(
+        [&](const Screenshot& now) {
+            int changed = 0;
+            for (int y = 0; y < kHeight; y += 4) {
+                for (int x = 0; x < kWidth; x += 4) {
+                    changed += now.pixel(x, y)[0] != second.pixel(x, y)[0] ||
+                               now.pixel(x, y)[1] != second.pixel(x, y)[1];
+                }
+            }
+            return changed * 4 > (kWidth / 4) * (kHeight / 4); // over a quarter of it
+        },
+        60.0))
+        << "F3 did not switch to the wire frame";
 
     // Escape quits cleanly, printing nothing.
     focus();
