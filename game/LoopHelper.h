@@ -85,18 +85,19 @@ class LoopHelper {
     bool started = false;
     bool paused = false;
 
-  private:
-    void setupProjection();
-    void refreshMatrices();
-    void uploadUniforms();
-
-    // The frame, step by step.
+    // The frame, step by step, in the order render() runs them (public so that each pass
+    // can be timed on its own).
     void collectVisibleObjects();
     void renderShadowPass();
     void renderScenePass();
     void renderOverlays();
     void renderGlow();
     void renderComposite();
+
+  private:
+    void setupProjection();
+    void refreshMatrices();
+    void uploadUniforms();
     // Draws a notice at scale 1.5, centred by its length, at height `y`.
     void drawNotice(const std::string& notice, float y);
 };
