@@ -130,8 +130,8 @@ void runFloor(GLFWwindow* window, int frames, PassTimer& timer) {
     orvel::scene::FrameBufferQuad screen(flat, kWidth, kHeight);
 
     // One triangle that covers the whole target.
-    const float triangle[] = {-1.0f, -1.0f, 0.0f, 0.0f, 3.0f, -1.0f, 2.0f, 0.0f,
-                              -1.0f, 3.0f,  0.0f, 2.0f};
+    const float triangle[] = {-1.0f, -1.0f, 0.0f,  0.0f, 3.0f, -1.0f,
+                              2.0f,  0.0f,  -1.0f, 3.0f, 0.0f, 2.0f};
     GLuint vao = 0;
     GLuint vbo = 0;
     glGenVertexArrays(1, &vao);

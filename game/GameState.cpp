@@ -3,6 +3,7 @@
 #include "audio/SoundHandler.h"
 #include "game/GamePath.h"
 #include "game/Hero.h"
+#include "game/ObjectType.h"
 #include "game/World.h"
 #include "passes/Text.h"
 #include "render/SceneObject.h"
@@ -14,8 +15,6 @@
 #include <glm/glm.hpp>
 
 namespace {
-
-enum ObjectType { Mouse = 0, GreenMouse = 1, Solid = 3, Heart = 5, Clock = 6 };
 
 glm::vec3 positionOf(const orvel::scene::SceneObject* object) {
     return glm::vec3(object->modelMatrix[3]);

@@ -9,6 +9,7 @@
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
 #include "render/Light.h"
+#include "render/Model.h"
 #include "render/SceneObject.h"
 #include "render/ShaderManager.h"
 #include "ui/Camera.h"
@@ -58,9 +59,12 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
 
     const int w = framebufferWidth;
     const int h = framebufferHeight;
-    screenBuffer = new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
-    shadowMap = new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
-    sceneBuffer = new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    screenBuffer =
+        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    shadowMap =
+        new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
+    sceneBuffer =
+        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
     horizontalGlowBuffer = new orvel::scene::FrameBufferQuad(
         shaderManager->getShader("HorizontalGlowBufferScreen"), w, h);
     verticalGlowBuffer = new orvel::scene::FrameBufferQuad(
@@ -136,17 +140,16 @@ void LoopHelper::setupProjection() {
         static_cast<float>(framebufferWidth) / static_cast<float>(framebufferHeight);
     projection = glm::perspective(glm::radians(kFieldOfView), aspect, kNearPlane, kFarPlane);
     frustum->setCameraInternals(kFieldOfView, aspect, kNearPlane, kFarPlane);
-    frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target,
-                          camera->upVector());
+    frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target, camera->upVector());
     refreshMatrices();
 }
 
 void LoopHelper::refreshMatrices() {
     view = camera->viewMatrix;
     viewProjection = projection * view;
-    const glm::mat4 lightProjection = glm::ortho(-kLightBoxHalfSize, kLightBoxHalfSize,
-                                                 -kLightBoxHalfSize, kLightBoxHalfSize,
-                                                 kLightNear, kLightFar);
+    const glm::mat4 lightProjection =
+        glm::ortho(-kLightBoxHalfSize, kLightBoxHalfSize, -kLightBoxHalfSize, kLightBoxHalfSize,
+                   kLightNear, kLightFar);
     const glm::vec3 lampPosition(world->lamp->modelMatrix[3]);
     const glm::mat4 lightView =
         glm::lookAt(lampPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -166,8 +169,8 @@ void LoopHelper::uploadUniforms() {
         setMatrix(program, "proj", projection);
         setMatrix(program, "view_proj", viewProjection);
         setMatrix(program, "view", cameraToWorld);
-        glUniform3f(glGetUniformLocation(program, "cameraPos"), cameraPosition.x,
-                    cameraPosition.y, cameraPosition.z);
+        glUniform3f(glGetUniformLocation(program, "cameraPos"), cameraPosition.x, cameraPosition.y,
+                    cameraPosition.z);
         glUniform3f(glGetUniformLocation(program, "eyeDir"), eyeDirection.x, eyeDirection.y,
                     eyeDirection.z);
         glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowMapUnit);
@@ -199,7 +202,9 @@ GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
     return kFilters[mipMapQuality][textureSampling];
 }
 
-GLint LoopHelper::textureMinFilter() const { return minFilterFor(textureSampling, mipMapQuality); }
+GLint LoopHelper::textureMinFilter() const {
+    return minFilterFor(textureSampling, mipMapQuality);
+}
 
 void LoopHelper::render() {
     collectVisibleObjects();
@@ -213,9 +218,8 @@ void LoopHelper::render() {
 void LoopHelper::collectVisibleObjects() {
     visibleObjects.clear();
     for (orvel::scene::SceneObject* object : world->getObjects()) {
-        if (!frustumCulling ||
-            frustum->containsSphere(glm::vec3(object->modelMatrix[3]), object->radius) !=
-                Frustum::Outside) {
+        if (!frustumCulling || frustum->containsSphere(glm::vec3(object->modelMatrix[3]),
+                                                       object->radius) != SphereTest::Outside) {
             visibleObjects.push_back(object);
         }
     }
@@ -224,9 +228,11 @@ void LoopHelper::collectVisibleObjects() {
 void LoopHelper::renderShadowPass() {
     Shader* depthProgram = shaderManager->getShader("SimpleDepthShader");
     shadowMap->bindForShadowPass();
+    {
         for (orvel::scene::SceneObject* object : visibleObjects) {
             object->drawWithShader(depthProgram);
         }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, shadowMap->screenWidth, shadowMap->screenHeight);
     glCullFace(GL_BACK);
@@ -309,6 +315,7 @@ void LoopHelper::renderGlow() {
     glClear(GL_COLOR_BUFFER_BIT);
     for (orvel::scene::FrameBufferQuad* buffer : {horizontalGlowBuffer, verticalGlowBuffer}) {
         glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer);
+        {
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             // Everything writes depth so that what stands in front of a mouse hides its glow;
@@ -319,6 +326,7 @@ void LoopHelper::renderGlow() {
                 object->draw();
             }
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -326,13 +334,16 @@ void LoopHelper::renderGlow() {
 
 void LoopHelper::renderComposite() {
     glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer->framebuffer);
+    {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The scene plus both glow images, saturating at white.
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);
         sceneBuffer->draw();
         horizontalGlowBuffer->draw();
         verticalGlowBuffer->draw();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     screenBuffer->draw();

@@ -52,29 +52,30 @@ class LoopHelper {
     // mode (0 off, 1 nearest level, 2 linear between levels).
     static GLint minFilterFor(int textureSampling, int mipMapQuality);
 
-    GLFWwindow* window;                          // not owned
-    ShaderManager* shaderManager = nullptr;                // owned
-    World* world = nullptr;                                // owned
-    orvel::scene::Camera* camera = nullptr;                // owned
-    orvel::scene::SkyBox* skyBox = nullptr;                // owned
-    orvel::scene::FrameBufferQuad* screenBuffer = nullptr; // owned: the composite, drawn to the window
-    orvel::scene::ShadowMapBuffer* shadowMap = nullptr;    // owned
+    GLFWwindow* window;                     // not owned
+    ShaderManager* shaderManager = nullptr; // owned
+    World* world = nullptr;                 // owned
+    orvel::scene::Camera* camera = nullptr; // owned
+    orvel::scene::SkyBox* skyBox = nullptr; // owned
+    orvel::scene::FrameBufferQuad* screenBuffer =
+        nullptr;                                        // owned: the composite, drawn to the window
+    orvel::scene::ShadowMapBuffer* shadowMap = nullptr; // owned
     orvel::scene::FrameBufferQuad* horizontalGlowBuffer = nullptr; // owned
     orvel::scene::FrameBufferQuad* verticalGlowBuffer = nullptr;   // owned
     orvel::scene::FrameBufferQuad* sceneBuffer = nullptr; // owned: the scene pass and its overlays
     GameState* gameState = nullptr;                       // owned
-    bool showHelp = false;                      // F1
-    bool showFrameTime = true;                  // F2
-    bool wireFrame = false;                     // F3
-    int textureSampling = 1;                    // F4: 0 nearest, 1 bilinear
-    int mipMapQuality = 2;                      // F5: 0 off, 1 nearest, 2 linear
-    bool frustumCulling = true;                 // F8
-    bool transparency = true;                   // F9
+    bool showHelp = false;                                // F1
+    bool showFrameTime = true;                            // F2
+    bool wireFrame = false;                               // F3
+    int textureSampling = 1;                              // F4: 0 nearest, 1 bilinear
+    int mipMapQuality = 2;                                // F5: 0 off, 1 nearest, 2 linear
+    bool frustumCulling = true;                           // F8
+    bool transparency = true;                             // F9
     StatusMessage* statusMessage = nullptr;               // owned
     std::vector<orvel::scene::SceneObject*> visibleObjects; // not owned
-    orvel::scene::Text* text = nullptr;                               // owned
-    HelpOverlay* helpOverlay = nullptr;                               // owned
-    Frustum* frustum = nullptr;                                       // owned
+    orvel::scene::Text* text = nullptr;                     // owned
+    HelpOverlay* helpOverlay = nullptr;                     // owned
+    Frustum* frustum = nullptr;                             // owned
     glm::mat4 projection{1.0f};
     glm::mat4 view{1.0f};
     glm::mat4 viewProjection{1.0f};

@@ -56,10 +56,10 @@ class GameStateTest : public GameFixture {
                 bool clear = true;
                 for (SceneObject* object : world->objects) {
                     const int type = object->objectType;
-                    const bool matters = type == kSolid || type == kMouse ||
-                                         type == kGreenMouse || type == kHeart || type == kClock;
-                    if (matters &&
-                        glm::length(positionOf(object) - p) < object->radius + hero->radius + 0.5f) {
+                    const bool matters = type == kSolid || type == kMouse || type == kGreenMouse ||
+                                         type == kHeart || type == kClock;
+                    if (matters && glm::length(positionOf(object) - p) <
+                                       object->radius + hero->radius + 0.5f) {
                         clear = false;
                         break;
                     }

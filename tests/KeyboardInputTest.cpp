@@ -136,8 +136,8 @@ TEST_F(KeyboardInputTest, RunningIntoAPlatformsSideStepsUp) {
     // Deck chair 1 stands at (5, 1, 38) with its seat 3.0 high; the hero stands on the deck
     // just in front of it, lower than the seat.
     orvel::scene::SceneObject* chair = loop->world->path->platforms.at(1);
-    body()->modelMatrix = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(5.0f, 1.5f, 37.0f)),
-                                     glm::vec3(3.0f));
+    body()->modelMatrix =
+        glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(5.0f, 1.5f, 37.0f)), glm::vec3(3.0f));
     step(1, 0.0f);
     ASSERT_EQ(loop->gameState->currentPlatform, chair);
     keyDown("Up");

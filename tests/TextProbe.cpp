@@ -53,8 +53,8 @@ std::set<std::pair<int, int>> coverage(int width, int height, const std::string&
 
 } // namespace
 
-TextProbe::TextProbe(int width, int height, const std::string& text, float x, float y,
-                     float scale, const std::string& except) {
+TextProbe::TextProbe(int width, int height, const std::string& text, float x, float y, float scale,
+                     const std::string& except) {
     GlTestContext context(64, 64);
     const auto all = coverage(width, height, text, x, y, scale);
     const auto left = coverage(width, height, except, x, y, scale);

@@ -21,7 +21,9 @@ glm::vec3 positionOf(const orvel::scene::SceneObject* object) {
     return glm::vec3(object->modelMatrix[3]);
 }
 
-bool held(GLFWwindow* window, int key) { return glfwGetKey(window, key) == GLFW_PRESS; }
+bool held(GLFWwindow* window, int key) {
+    return glfwGetKey(window, key) == GLFW_PRESS;
+}
 
 } // namespace
 
@@ -148,7 +150,9 @@ void InputHandler::mouseLook() {
     globalCamera->addPitch(pitchChange);
 }
 
-void InputHandler::moveHero(glm::vec3 offset) { globalHero->body->translate(offset); }
+void InputHandler::moveHero(glm::vec3 offset) {
+    globalHero->body->translate(offset);
+}
 
 void InputHandler::turnHero(float degrees, int axis) {
     orvel::scene::Model* body = globalHero->body;

@@ -14,15 +14,15 @@ class LoopHelper;
 // with the mouse, and zooms with the wheel.
 class InputHandler {
   public:
-    static constexpr float kMoveSpeed = 5.0f;     // model units per second (x3 in the world)
-    static constexpr float kTurnSpeed = 150.0f;   // degrees per second
-    static constexpr float kJumpHeight = 3.0f;    // world units above the jump's start
-    static constexpr float kPoolEdge = 24.0f;     // beyond it the hero stands on the deck
-    static constexpr float kDeckHeight = 1.5f;    // world height of the deck
+    static constexpr float kMoveSpeed = 5.0f;      // model units per second (x3 in the world)
+    static constexpr float kTurnSpeed = 150.0f;    // degrees per second
+    static constexpr float kJumpHeight = 3.0f;     // world units above the jump's start
+    static constexpr float kPoolEdge = 24.0f;      // beyond it the hero stands on the deck
+    static constexpr float kDeckHeight = 1.5f;     // world height of the deck
     static constexpr float kTailSwingLimit = 8.0f; // degrees either way
     static constexpr double kMouseDegreesPerPixel = 0.01;
-    static constexpr float kZoomStep = 2.0f;     // world units per wheel event
-    static constexpr float kStepUp = 0.1f;        // model units lifted at a bump (0.3 world)
+    static constexpr float kZoomStep = 2.0f; // world units per wheel event
+    static constexpr float kStepUp = 0.1f;   // model units lifted at a bump (0.3 world)
 
     // Publishes the process-wide pointers, installs the key and scroll callbacks and hides
     // the cursor.
