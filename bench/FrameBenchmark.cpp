@@ -2,7 +2,7 @@
 // prints the median milliseconds per frame and per pass, the start-up time and the peak
 // memory. A floor mode runs the same render targets and passes with one full-screen
 // triangle each, so the cost of the game's content shows as the ratio game / floor.
-// Run from the data folder: ../build/bench/lidorra_frame_benchmark [frames]
+// Run from the data folder: ../build/bench/frame_benchmark [frames]
 
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"

@@ -6,6 +6,7 @@
 #include "game/ObjectType.h"
 #include "game/World.h"
 #include "passes/Text.h"
+#include "render/Model.h"
 #include "render/SceneObject.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "app/Globals.h"
+#include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
@@ -19,6 +20,7 @@
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
