@@ -7,6 +7,7 @@
 #include "TextProbe.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -14,14 +15,18 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+// A smaller window than the default keeps the software renderer at a few frames a second.
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
 
 class EndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<ChildProcess>(LIDORRA_BINARY, std::vector<std::string>{},
-                                              LIDORRA_DATA_DIR);
+        std::filesystem::current_path(LIDORRA_DATA_DIR); // the probes read the game's font
+        game = std::make_unique<ChildProcess>(
+            LIDORRA_BINARY,
+            std::vector<std::string>{std::to_string(kWidth), std::to_string(kHeight), "60"},
+            LIDORRA_DATA_DIR);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (window.empty() && std::chrono::steady_clock::now() < deadline && game->running()) {
             std::istringstream ids(captureOutput({"xdotool", "search", "--onlyvisible", "--pid",
@@ -98,6 +103,13 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     EXPECT_TRUE(waitShown(gameOver, 150.0)) << "the game did not end";
     captureOutput({"xdotool", "keyup", "Up"});
     EXPECT_TRUE(waitShown(prompt));
+    // With sticky keys the released arrow still reads as held at its next poll, which with
+    // the software renderer's long frames would run the new cat off its ball at once. P,
+    // pressed while the game is over, lets one frame poll the keys (and P again restores
+    // the sound).
+    tap("p");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    tap("p");
 
     // S starts a new game with the full time again.
     tap("s");

@@ -58,6 +58,11 @@ class KeyboardInputTest : public GameFixture {
         }
         ASSERT_EQ(glfwGetKey(context->window, code), state) << key;
     }
+    // Puts the X pointer on the window's centre, where mouse look reads no motion.
+    void centrePointer() {
+        captureOutput({"xdotool", "mousemove", "--window", windowId, std::to_string(kWidth / 2),
+                       std::to_string(kHeight / 2)});
+    }
     void startGame() { orvel::loop::onKey(context->window, GLFW_KEY_S, 0, GLFW_PRESS, 0); }
     orvel::scene::Model* body() { return loop->world->hero->body; }
     glm::vec3 heroPosition() { return glm::vec3(body()->modelMatrix[3]); }
@@ -89,7 +94,7 @@ TEST_F(KeyboardInputTest, NothingMovesWhileNoGameRuns) {
 
 TEST_F(KeyboardInputTest, ArrowsTurnAndRunTheHero) {
     startGame();
-    step(1, 0.0f); // re-centre the cursor
+    centrePointer();
     keyDown("Left");
     keyDown("Right");
     const glm::mat4 heading = body()->rotationMatrix;
@@ -101,6 +106,7 @@ TEST_F(KeyboardInputTest, ArrowsTurnAndRunTheHero) {
         }
     }
     keyUp("Right");
+    centrePointer();
     step(1, 0.1f); // LEFT alone: +15 degrees in 0.1 s
     const glm::vec3 forward = glm::vec3(body()->rotationMatrix * glm::vec4(0, 0, 1, 0));
     EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), 15.0f, 0.05f);
@@ -109,6 +115,7 @@ TEST_F(KeyboardInputTest, ArrowsTurnAndRunTheHero) {
     // Running along the turned heading: 15 world units per second.
     const glm::vec3 before = heroPosition();
     keyDown("Up");
+    centrePointer();
     step(1, 0.01f);
     const glm::vec3 moved = heroPosition() - before;
     EXPECT_NEAR(glm::length(glm::vec2(moved.x, moved.z)), 0.15f, 1e-3f);
