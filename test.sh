@@ -9,5 +9,7 @@ CTEST=(ctest --output-on-failure -j"$(nproc)")
 if [ -n "${DISPLAY:-}" ]; then
     "${CTEST[@]}"
 else
-    xvfb-run -a -s "-screen 0 1280x1024x24" "${CTEST[@]}"
+    # -noreset: the server must not reset between two tests, or a test connecting at
+    # that moment finds no display.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${CTEST[@]}"
 fi

@@ -85,6 +85,12 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     const TextProbe prompt = notice("Press 'S' to start the game...", 0.6f);
     const TextProbe fullTime(kWidth, kHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
     const TextProbe gameOver = notice("GAME OVER", 0.45f);
+    const TextProbe noLives(kWidth, kHeight, "Life left: 0", 0.001f, 0.1f, 1.0f, "Life left: ");
+    const TextProbe threeLives(kWidth, kHeight, "Life left: 3", 0.001f, 0.1f, 1.0f,
+                               "Life left: ");
+    // The first step of a game already takes the clock below 90 s: 01:2x.
+    const TextProbe nearlyFullTime(kWidth, kHeight, "Time: 01:2", 0.001f, 0.001f, 1.0f,
+                                   "Time: 0");
     const TextProbe paused = notice("GAME PAUSED", 0.45f);
 
     ASSERT_TRUE(waitShown(prompt, 120.0)) << "no start prompt";
@@ -101,6 +107,7 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     focus();
     captureOutput({"xdotool", "keydown", "Up"});
     EXPECT_TRUE(waitShown(gameOver, 150.0)) << "the game did not end";
+    EXPECT_TRUE(noLives.shownIn(Screenshot(window))) << "a fall takes every life";
     captureOutput({"xdotool", "keyup", "Up"});
     EXPECT_TRUE(waitShown(prompt));
     // With sticky keys the released arrow still reads as held at its next poll, which with
@@ -111,10 +118,11 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
     tap("p");
 
-    // S starts a new game with the full time again.
+    // S starts a new game with the full time and three lives again.
     tap("s");
     EXPECT_TRUE(waitGone(prompt));
-    EXPECT_TRUE(waitShown(fullTime, 30.0)) << "a new game does not start at 01:30";
+    EXPECT_TRUE(threeLives.shownIn(Screenshot(window))) << "the lives were not restored";
+    EXPECT_TRUE(nearlyFullTime.shownIn(Screenshot(window))) << "the time was not restored";
 
     // P pauses: the notice shows and the clock stands still.
     tap("p");
