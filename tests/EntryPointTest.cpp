@@ -1,9 +1,11 @@
-// Runs the real lidorra binary: command-line errors, the window it opens, and Escape.
+// Runs the real lidorra binary: command-line and shader errors, the window it opens, and
+// Escape.
 
 #include "ChildProcess.h"
 #include "TempDir.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -49,6 +51,36 @@ TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
         // No one is at the console (standard input is not a terminal): no waiting.
         EXPECT_EQ(game.wait(20.0), 1) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(game.output, c.output);
+    }
+}
+
+TEST(EntryPointTest, BrokenShaderFolderEndsWithItsLineAndStatusOne) {
+    struct Case {
+        const char* brokenFile;
+        const char* content; // nullptr: the file is missing
+        std::string output;  // what the game prints, when it is our own line
+    };
+    const Case cases[] = {
+        {"Water.frag", nullptr, "Error: Could not load shader file Shader/Water.frag\n"},
+        {"Shadow.frag", "#version 330 core\nvoid main() { undeclared = 1; }\n", ""},
+    };
+    for (const Case& c : cases) {
+        // A copy of the game's shaders with one file removed or broken.
+        TempDir folder;
+        std::filesystem::copy(std::filesystem::path(LIDORRA_DATA_DIR) / "Shader",
+                              folder.path / "Shader");
+        std::filesystem::remove(folder.path / "Shader" / c.brokenFile);
+        if (c.content != nullptr) {
+            folder.write(std::string("Shader/") + c.brokenFile, c.content);
+        }
+        ChildProcess game(LIDORRA_BINARY, {}, folder.path.string());
+        EXPECT_EQ(game.wait(60.0), 1) << c.brokenFile;
+        if (c.content == nullptr) {
+            EXPECT_EQ(game.output, c.output);
+        } else {
+            // The compiler's own log, one line naming the culprit.
+            EXPECT_NE(game.output.find("undeclared"), std::string::npos) << game.output;
+        }
     }
 }
 
