@@ -48,11 +48,15 @@ class EndToEndTest : public ::testing::Test {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < deadline && game->running()) {
-            if (condition(Screenshot(window))) {
+            const Screenshot now(window);
+            if (condition(now)) {
                 return true;
             }
+            last = now;
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
+        // Keep what the game showed last, to look at after a failure.
+        last.save((std::filesystem::temp_directory_path() / "lidorra-end-to-end.png").string());
         return false;
     }
     bool waitShown(const TextProbe& probe, double seconds = 60.0) {
@@ -71,6 +75,7 @@ class EndToEndTest : public ::testing::Test {
 
     std::unique_ptr<ChildProcess> game;
     std::string window;
+    Screenshot last;
 };
 
 // Notices are drawn at 1.5 times the font size, centred by their length.
@@ -86,11 +91,9 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     const TextProbe fullTime(kWidth, kHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
     const TextProbe gameOver = notice("GAME OVER", 0.45f);
     const TextProbe noLives(kWidth, kHeight, "Life left: 0", 0.001f, 0.1f, 1.0f, "Life left: ");
-    const TextProbe threeLives(kWidth, kHeight, "Life left: 3", 0.001f, 0.1f, 1.0f,
-                               "Life left: ");
+    const TextProbe threeLives(kWidth, kHeight, "Life left: 3", 0.001f, 0.1f, 1.0f, "Life left: ");
     // The first step of a game already takes the clock below 90 s: 01:2x.
-    const TextProbe nearlyFullTime(kWidth, kHeight, "Time: 01:2", 0.001f, 0.001f, 1.0f,
-                                   "Time: 0");
+    const TextProbe nearlyFullTime(kWidth, kHeight, "Time: 01:2", 0.001f, 0.001f, 1.0f, "Time: 0");
     const TextProbe paused = notice("GAME PAUSED", 0.45f);
 
     ASSERT_TRUE(waitShown(prompt, 120.0)) << "no start prompt";
@@ -123,6 +126,16 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     EXPECT_TRUE(waitGone(prompt));
     EXPECT_TRUE(threeLives.shownIn(Screenshot(window))) << "the lives were not restored";
     EXPECT_TRUE(nearlyFullTime.shownIn(Screenshot(window))) << "the time was not restored";
+    // Should a frame of several seconds still have run the new cat off its ball, the game
+    // is over again: start once more, so the pause below meets a running game.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (!prompt.shownIn(Screenshot(window))) {
+            break;
+        }
+        tap("s");
+        waitGone(prompt);
+    }
 
     // P pauses: the notice shows and the clock stands still.
     tap("p");

@@ -3,9 +3,10 @@
 #include "ChildProcess.h"
 
 #include <FreeImage.h>
+#include <fstream>
 
 Screenshot::Screenshot(const std::string& windowId) {
-    std::string png = captureOutput({"import", "-window", windowId, "png:-"});
+    png = captureOutput({"import", "-window", windowId, "png:-"});
     if (png.empty()) {
         return;
     }
@@ -32,4 +33,8 @@ Screenshot::Screenshot(const std::string& windowId) {
         }
     }
     FreeImage_Unload(image);
+}
+
+void Screenshot::save(const std::string& path) const {
+    std::ofstream(path, std::ios::binary) << png;
 }

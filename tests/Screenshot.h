@@ -7,13 +7,20 @@
 // The pixels of one X window, captured with ImageMagick's import; row 0 is the top row.
 class Screenshot {
   public:
+    Screenshot() = default;
     // Captures the window with the given X id; empty (width 0) if the capture failed.
     explicit Screenshot(const std::string& windowId);
 
     // Red, green and blue of the pixel at column x, row y counted from the top.
     const std::uint8_t* pixel(int x, int y) const { return &rgb[(y * width + x) * 3]; }
 
+    // Writes the capture as a PNG, to look at when a test fails.
+    void save(const std::string& path) const;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgb;
+
+  private:
+    std::string png;
 };
