@@ -40,6 +40,18 @@ constexpr float kNoticeCharShift = 0.5f * 0.025f;
 constexpr double kNoticeSeconds = 3.0;
 constexpr float kFrameTimeScale = 0.5f;
 
+// Tells an object's program whether only its depth counts. In the glow passes the colour of
+// a non-glowing object is masked off, yet a software renderer still shades every fragment;
+// with this set the program skips the shading (its cut-out test still decides the depth).
+void setDepthOnly(orvel::scene::SceneObject* object, bool depthOnly) {
+    auto* model = dynamic_cast<orvel::scene::Model*>(object);
+    if (model == nullptr) {
+        return;
+    }
+    glUseProgram(model->shader->program);
+    glUniform1i(glGetUniformLocation(model->shader->program, "depthOnly"), depthOnly ? 1 : 0);
+}
+
 void setMatrix(GLuint program, const char* name, const glm::mat4& value) {
     glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
 }
@@ -323,7 +335,13 @@ void LoopHelper::renderGlow() {
             for (orvel::scene::SceneObject* object : visibleObjects) {
                 const GLboolean write = object->glow ? GL_TRUE : GL_FALSE;
                 glColorMask(write, write, write, write);
+                if (!object->glow) {
+                    setDepthOnly(object, true);
+                }
                 object->draw();
+                if (!object->glow) {
+                    setDepthOnly(object, false);
+                }
             }
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }

@@ -34,6 +34,10 @@ uniform samplerCube skybox;
 
 out vec4 color;
 
+// 1 while this object's colour is masked off (it only hides glowing objects in the glow
+// passes): after the cut-out test nothing else matters, so shading is skipped.
+uniform int depthOnly;
+
 // Shadow bias, in shadow-map texels of depth change: a constant part plus a part that grows
 // with the slope of the surface as the lamp sees it (a steep surface changes depth fast across
 // one texel). It covers the 3x3 filter's reach, yet keeps shadows attached to their casters.
@@ -112,6 +116,10 @@ void main() {
     vec4 albedo = texture(material.texture_diffuse1, fragTexCoords);
     if (albedo.a < kAlphaCutoff) {
         discard; // cut-out parts of a texture (leaves) write no depth
+    }
+    if (depthOnly == 1) {
+        color = vec4(0.0);
+        return;
     }
     vec3 vertexNormal = normalize(fragNormal);
     vec3 normal = surfaceNormal(vertexNormal);

@@ -31,6 +31,10 @@ uniform float time;
 
 out vec4 color;
 
+// 1 while this object's colour is masked off (it only hides glowing objects in the glow
+// passes): after the cut-out test nothing else matters, so shading is skipped.
+uniform int depthOnly;
+
 // Shadow bias, in shadow-map texels of depth change: a constant part plus a part that grows
 // with the slope of the surface as the lamp sees it (a steep surface changes depth fast across
 // one texel). It covers the 3x3 filter's reach, yet keeps shadows attached to their casters.
@@ -104,6 +108,10 @@ vec3 rippleNormal() {
 }
 
 void main() {
+    if (depthOnly == 1) {
+        color = vec4(0.0);
+        return;
+    }
     vec3 normal = rippleNormal();
     vec3 toCamera = normalize(cameraPos - fragPosition);
     vec3 toLight = normalize(light.position - fragPosition);
