@@ -1,0 +1,457 @@
+// The loop coordinator on the whole game: what one update changes in each phase of a game
+// (waiting, playing, paused, ending), and the matrices and uniforms it leaves in the programs.
+
+#include "GameFixture.h"
+
+#include "TempDir.h"
+#include "app/Globals.h"
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/LoopHelper.h"
+#include "game/World.h"
+#include "render/Light.h"
+#include "render/Model.h"
+#include "render/ShaderManager.h"
+#include "ui/Camera.h"
+#include "ui/KeyCommands.h"
+#include "ui/StatusMessage.h"
+
+#include <GLFW/glfw3.h>
+#include <algorithm>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+
+namespace {
+
+using orvel::scene::SceneObject;
+
+enum { kMouse = 0, kGreenMouse = 1, kSolid = 3, kHeart = 5, kClock = 6 };
+const float kDegreesToRadians = 0.017453292f;
+const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+
+bool spins(const SceneObject* object) {
+    const int type = object->objectType;
+    return type == kMouse || type == kGreenMouse || type == kHeart || type == kClock;
+}
+
+glm::vec3 positionOf(const SceneObject* object) {
+    return glm::vec3(object->modelMatrix[3]);
+}
+
+::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected,
+                                float tolerance = 1e-4f) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            const float scale = std::max(1.0f, std::fabs(expected[c][r]));
+            if (std::fabs(actual[c][r] - expected[c][r]) > tolerance * scale) {
+                return ::testing::AssertionFailure()
+                       << "element [" << c << "][" << r << "] is " << actual[c][r] << ", expected "
+                       << expected[c][r];
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult near(const glm::vec3& actual, const glm::vec3& expected,
+                                float tolerance = 1e-4f) {
+    if (glm::length(actual - expected) > tolerance * std::max(1.0f, glm::length(expected))) {
+        return ::testing::AssertionFailure()
+               << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of ("
+               << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class LoopHelperTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        build(false);
+        world = loop->world;
+        state = loop->gameState;
+        body = world->hero->body;
+    }
+
+    void press(int key) { orvel::loop::onKey(context->window, key, 0, GLFW_PRESS, 0); }
+
+    SceneObject* first(int type, int skip = 0) {
+        for (SceneObject* object : world->objects) {
+            if (object->objectType == type && skip-- == 0) {
+                return object;
+            }
+        }
+        ADD_FAILURE() << "no object of type " << type;
+        return nullptr;
+    }
+    bool visible(const SceneObject* object) const {
+        return std::find(loop->visibleObjects.begin(), loop->visibleObjects.end(), object) !=
+               loop->visibleObjects.end();
+    }
+    void placeHero(glm::vec3 position) { body->modelMatrix[3] = glm::vec4(position, 1.0f); }
+    // A point on the water that nothing stands on or near.
+    glm::vec3 openWater() {
+        for (float z = -20.0f; z <= 20.0f; z += 0.5f) {
+            for (float x = -20.0f; x <= 20.0f; x += 0.5f) {
+                const glm::vec3 p(x, 0.0f, z);
+                const bool clear =
+                    std::none_of(world->objects.begin(), world->objects.end(), [&](auto* o) {
+                        const bool matters = o->objectType == kSolid || spins(o);
+                        return matters &&
+                               glm::length(positionOf(o) - p) < o->radius + body->radius + 0.5f;
+                    });
+                if (clear) {
+                    return p;
+                }
+            }
+        }
+        ADD_FAILURE() << "no open water";
+        return glm::vec3(0.0f);
+    }
+    // Every object's placement, to see what a step moved.
+    std::map<SceneObject*, glm::mat4> placements() const {
+        std::map<SceneObject*, glm::mat4> result;
+        for (SceneObject* object : world->savedObjects) {
+            result[object] = object->modelMatrix;
+        }
+        return result;
+    }
+    glm::vec3 cameraPosition() const { return glm::vec3(loop->camera->cameraMatrix[3]); }
+
+    GLint location(const std::string& program, const char* name) {
+        return glGetUniformLocation(loop->shaderManager->getShader(program)->program, name);
+    }
+    glm::mat4 matrixOf(const std::string& program, const char* name) {
+        glm::mat4 value(0.0f);
+        glGetUniformfv(loop->shaderManager->getShader(program)->program, location(program, name),
+                       glm::value_ptr(value));
+        return value;
+    }
+    glm::vec3 vectorOf(const std::string& program, const char* name) {
+        glm::vec3 value(0.0f);
+        glGetUniformfv(loop->shaderManager->getShader(program)->program, location(program, name),
+                       glm::value_ptr(value));
+        return value;
+    }
+    float floatOf(const std::string& program, const char* name) {
+        float value = 0.0f;
+        glGetUniformfv(loop->shaderManager->getShader(program)->program, location(program, name),
+                       &value);
+        return value;
+    }
+    GLint intOf(const std::string& program, const char* name) {
+        GLint value = -1;
+        glGetUniformiv(loop->shaderManager->getShader(program)->program, location(program, name),
+                       &value);
+        return value;
+    }
+    glm::mat4 expectedLightSpace() const {
+        const glm::vec3 lamp(world->lamp->modelMatrix[3]);
+        return glm::ortho(-80.0f, 80.0f, -80.0f, 80.0f, -5.0f, 80.0f) *
+               glm::lookAt(lamp, glm::vec3(0.0f), kUp);
+    }
+
+    World* world = nullptr;
+    GameState* state = nullptr;
+    orvel::scene::Model* body = nullptr;
+};
+
+// A program of our own in the registry that declares every common uniform, so that the
+// values sent to programs that use only some of them can be read back as well.
+class LoopUniformsTest : public LoopHelperTest {
+  protected:
+    static constexpr const char* kProbe = "UniformProbe";
+
+    void SetUp() override {
+        LoopHelperTest::SetUp();
+        folder.write("probe.vert", R"(#version 330 core
+layout (location = 0) in vec3 position;
+uniform mat4 proj;
+uniform mat4 view_proj;
+uniform mat4 view;
+uniform vec3 cameraPos;
+uniform vec3 eyeDir;
+uniform mat4 lightSpaceMatrix;
+uniform vec3 lightPos;
+uniform vec3 lightDir;
+uniform vec3 lightColor;
+uniform float time;
+out vec3 tint;
+void main() {
+    tint = cameraPos + eyeDir + lightPos + lightDir + lightColor + vec3(time);
+    gl_Position = proj * view_proj * view * lightSpaceMatrix * vec4(position, 1.0);
+}
+)");
+        folder.write("probe.frag", R"(#version 330 core
+in vec3 tint;
+uniform sampler2D shadowMap;
+out vec4 colour;
+void main() { colour = texture(shadowMap, tint.xy); }
+)");
+        loop->shaderManager->shaders[kProbe] = new Shader((folder.path / "probe.vert").string(),
+                                                          (folder.path / "probe.frag").string());
+    }
+
+    TempDir folder;
+};
+
+} // namespace
+
+TEST_F(LoopHelperTest, BeforeTheFirstStartAnUpdateChangesNothing) {
+    loop->collectVisibleObjects();
+    loop->statusMessage->show("Wire Frame Enabled");
+    const auto before = placements();
+    const glm::mat4 view = loop->view;
+    const glm::mat4 cameraView = loop->camera->viewMatrix;
+    const float waterTime = floatOf("Water", "time");
+
+    for (bool paused : {false, true}) {
+        loop->paused = paused;
+        loop->update(0.5f);
+        loop->update(0.5f);
+        EXPECT_DOUBLE_EQ(state->timeLeft, 90.0);
+        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
+        EXPECT_EQ(loop->fps, 0);
+        EXPECT_FALSE(loop->started);
+        EXPECT_EQ(placements(), before) << "something turned or moved";
+        EXPECT_EQ(loop->view, view);
+        EXPECT_EQ(loop->camera->viewMatrix, cameraView);
+        EXPECT_EQ(floatOf("Water", "time"), waterTime);
+    }
+}
+
+TEST_F(LoopHelperTest, PauseStopsTheCountdownAndTheMessageUntilResumed) {
+    press(GLFW_KEY_S);
+    loop->frustumCulling = false; // every pickup turns while the game runs
+    loop->collectVisibleObjects();
+    SceneObject* mouse = first(kMouse);
+    loop->statusMessage->show("Mip Map Quality NEAREST");
+    loop->update(0.25f);
+    EXPECT_DOUBLE_EQ(state->timeLeft, 89.75);
+    EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 2.75);
+
+    press(GLFW_KEY_P);
+    ASSERT_TRUE(loop->paused);
+    const auto before = placements();
+    const float waterTime = floatOf("Water", "time");
+    const glm::mat4 view = loop->view;
+    for (int i = 0; i < 4; ++i) {
+        loop->update(0.25f);
+    }
+    EXPECT_DOUBLE_EQ(state->timeLeft, 89.75);
+    EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 2.75);
+    EXPECT_EQ(placements(), before) << "something turned while paused";
+    EXPECT_EQ(floatOf("Water", "time"), waterTime) << "the water moves while paused";
+    EXPECT_EQ(loop->view, view);
+    EXPECT_TRUE(loop->started);
+
+    press(GLFW_KEY_P);
+    ASSERT_FALSE(loop->paused);
+    loop->update(0.25f);
+    EXPECT_DOUBLE_EQ(state->timeLeft, 89.5);
+    EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 2.5);
+    EXPECT_NE(mouse->modelMatrix, before.at(mouse)) << "the mouse does not turn after resuming";
+    EXPECT_GT(floatOf("Water", "time"), waterTime);
+}
+
+TEST_F(LoopHelperTest, FramesPerSecondAreTheWholeRateOfTheLastRunningStep) {
+    press(GLFW_KEY_S);
+    const std::pair<float, int> cases[] = {
+        {0.25f, 4}, {0.02f, 50}, {0.3f, 3}, // 3.33 truncated
+        {0.0f, 3},                          // no rate from an empty frame: the last one stays
+        {1.5f, 0},
+    };
+    for (const auto& c : cases) {
+        loop->update(c.first);
+        EXPECT_EQ(loop->fps, c.second) << c.first;
+    }
+    press(GLFW_KEY_P);
+    loop->update(0.1f);
+    EXPECT_EQ(loop->fps, 0) << "the rate changes while paused";
+}
+
+TEST_F(LoopHelperTest, OnlyObjectsDrawnLastFrameTurnUnlessCullingIsOff) {
+    press(GLFW_KEY_S);
+    loop->update(0.0f); // the camera behind the hero
+    // One mouse far behind the camera, where culling drops it.
+    SceneObject* hidden = first(kMouse, 1);
+    const glm::vec3 back = glm::normalize(cameraPosition() - loop->camera->target);
+    hidden->modelMatrix[3] = glm::vec4(cameraPosition() + 30.0f * back, 1.0f);
+
+    struct Case {
+        bool culling;
+        bool hiddenTurns;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.culling ? "culling on" : "culling off");
+        if (loop->frustumCulling != c.culling) {
+            press(GLFW_KEY_F8);
+        }
+        ASSERT_EQ(loop->frustumCulling, c.culling);
+        loop->collectVisibleObjects();
+        EXPECT_EQ(visible(hidden), !c.culling);
+        const auto before = placements();
+        loop->update(0.5f); // 22.5 degrees for every spinning object that turns
+        int turned = 0;
+        for (SceneObject* object : world->objects) {
+            const bool turns = spins(object) && visible(object);
+            const glm::mat4 expected =
+                turns ? glm::rotate(before.at(object), 22.5f * kDegreesToRadians, kUp)
+                      : before.at(object);
+            EXPECT_TRUE(near(object->modelMatrix, expected))
+                << "object type " << object->objectType;
+            turned += turns ? 1 : 0;
+        }
+        EXPECT_EQ(positionOf(hidden), glm::vec3(before.at(hidden)[3]));
+        EXPECT_EQ(hidden->modelMatrix != before.at(hidden), c.hiddenTurns);
+        EXPECT_GE(turned, c.culling ? 1 : 18);
+    }
+}
+
+TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
+    press(GLFW_KEY_S);
+    ASSERT_TRUE(loop->camera->attached);
+    state->miceLeft = 1;
+    placeHero(positionOf(first(kMouse)));
+    const glm::mat4 bodyBefore = body->modelMatrix;
+    const glm::mat4 tailBefore = world->hero->tail->modelMatrix;
+
+    loop->update(0.01f);
+    EXPECT_EQ(state->miceLeft, 0);
+    EXPECT_FALSE(loop->started);
+    EXPECT_FALSE(loop->camera->attached);
+    EXPECT_TRUE(near(body->modelMatrix, glm::rotate(bodyBefore, glm::radians(180.0f), kUp)));
+    EXPECT_EQ(world->hero->tail->modelMatrix, tailBefore) << "the tail turned with the body";
+
+    // The next frame is an ordinary wait: no second turn, the camera stays detached.
+    const glm::mat4 bodyAfter = body->modelMatrix;
+    loop->update(0.01f);
+    EXPECT_EQ(body->modelMatrix, bodyAfter);
+    EXPECT_FALSE(loop->camera->attached);
+}
+
+TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {
+    struct Case {
+        const char* how;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"time", [&] { state->timeLeft = 0.005; }},
+        {"lives",
+         [&] {
+             state->lives = 1;
+             placeHero(positionOf(first(kGreenMouse)));
+         }},
+        {"water", [&] { placeHero(openWater()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        press(GLFW_KEY_S);
+        ASSERT_TRUE(loop->started);
+        c.arrange();
+        const glm::mat4 bodyBefore = body->modelMatrix;
+        loop->update(0.01f);
+        EXPECT_TRUE(state->isOver());
+        EXPECT_GT(state->miceLeft, 0);
+        EXPECT_FALSE(loop->started);
+        EXPECT_FALSE(loop->camera->attached);
+        EXPECT_EQ(body->modelMatrix, bodyBefore);
+    }
+}
+
+TEST_F(LoopUniformsTest, EveryProgramReceivesTheCommonSet) {
+    press(GLFW_KEY_S);
+    const double clockBefore = glfwGetTime();
+    loop->update(0.02f);
+    const double clockAfter = glfwGetTime();
+
+    const orvel::scene::Camera* camera = loop->camera;
+    const glm::vec3 position = cameraPosition();
+    const glm::mat4 expectedView = camera->viewMatrix;
+    const glm::mat4 viewProjection = loop->projection * expectedView;
+    const glm::vec3 lamp(world->lamp->modelMatrix[3]);
+    EXPECT_EQ(loop->view, expectedView);
+    EXPECT_TRUE(near(loop->viewProjection, viewProjection));
+    EXPECT_TRUE(near(loop->lightSpaceMatrix, expectedLightSpace()));
+
+    // "view" goes up as the camera-to-world transform, with the camera where it stands.
+    const glm::mat4 cameraToWorld = matrixOf(kProbe, "view");
+    EXPECT_TRUE(near(cameraToWorld, glm::inverse(expectedView)));
+    EXPECT_TRUE(near(glm::vec3(cameraToWorld[3]), position));
+    // "eyeDir" is not normalised: its length is the camera's distance from the hero.
+    const glm::vec3 eye = vectorOf(kProbe, "eyeDir");
+    EXPECT_TRUE(near(eye, position - camera->target));
+    EXPECT_GT(glm::length(eye), 10.0f);
+    EXPECT_TRUE(near(matrixOf(kProbe, "proj"), loop->projection));
+    EXPECT_TRUE(near(vectorOf(kProbe, "lightPos"), lamp));
+    EXPECT_TRUE(near(vectorOf(kProbe, "lightDir"), world->lamp->lightDirection));
+    EXPECT_TRUE(near(vectorOf(kProbe, "lightColor"), glm::vec3(1.0f)));
+    EXPECT_EQ(floatOf(kProbe, "time"), 0.0f) << "only the water gets the clock";
+
+    // Each program holds the values of the names it declares.
+    int checked = 0;
+    for (const auto& entry : loop->shaderManager->shaders) {
+        const std::string& name = entry.first;
+        SCOPED_TRACE(name);
+        if (location(name, "view_proj") >= 0 && name != "SkyBox") {
+            EXPECT_TRUE(near(matrixOf(name, "view_proj"), viewProjection));
+            ++checked;
+        }
+        if (location(name, "lightSpaceMatrix") >= 0) {
+            EXPECT_TRUE(near(matrixOf(name, "lightSpaceMatrix"), expectedLightSpace()));
+            ++checked;
+        }
+        if (location(name, "cameraPos") >= 0) {
+            EXPECT_TRUE(near(vectorOf(name, "cameraPos"), position));
+            ++checked;
+        }
+        if (location(name, "shadowMap") >= 0) {
+            EXPECT_EQ(intOf(name, "shadowMap"), 3);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 25);
+
+    // The water's clock runs ten times as fast as GLFW's.
+    const float time = floatOf("Water", "time");
+    EXPECT_GE(time, static_cast<float>(clockBefore * 10.0) - 1e-3f);
+    EXPECT_LE(time, static_cast<float>(clockAfter * 10.0) + 1e-3f);
+}
+
+TEST_F(LoopUniformsTest, TheSkyTurnsWithTheCameraButNeverMovesWithIt) {
+    press(GLFW_KEY_S);
+    loop->update(0.02f);
+    const glm::mat4 sky = matrixOf("SkyBox", "view_proj");
+    const glm::mat4 common = matrixOf(kProbe, "view_proj");
+    // The common matrix is the sky's followed by the camera's translation.
+    EXPECT_TRUE(near(common, sky * glm::translate(glm::mat4(1.0f), -cameraPosition())));
+    EXPECT_TRUE(near(sky, loop->projection * glm::mat4(glm::mat3(loop->camera->viewMatrix))));
+
+    // The hero (and the camera behind it) steps aside without turning.
+    placeHero(glm::vec3(body->modelMatrix[3]) + glm::vec3(4.0f, 0.0f, 3.0f));
+    loop->update(0.02f);
+    ASSERT_TRUE(loop->started);
+    EXPECT_TRUE(near(matrixOf("SkyBox", "view_proj"), sky, 1e-5f));
+    EXPECT_FALSE(near(matrixOf(kProbe, "view_proj"), common, 1e-3f));
+
+    // Turning the hero turns the sky.
+    body->rotate(0, 30.0f);
+    loop->update(0.02f);
+    EXPECT_FALSE(near(matrixOf("SkyBox", "view_proj"), sky, 1e-3f));
+}
+
+TEST_F(LoopUniformsTest, TheLightMatrixStaysTheSameFrameToFrame) {
+    // Already in place from construction, before any game runs.
+    EXPECT_TRUE(near(matrixOf("SimpleDepthShader", "lightSpaceMatrix"), expectedLightSpace()));
+    press(GLFW_KEY_S);
+    loop->update(0.02f);
+    const glm::mat4 first = matrixOf("SimpleDepthShader", "lightSpaceMatrix");
+    body->rotate(0, 45.0f);
+    placeHero(glm::vec3(body->modelMatrix[3]) + glm::vec3(-3.0f, 0.0f, 2.0f));
+    loop->update(0.02f);
+    EXPECT_EQ(matrixOf("SimpleDepthShader", "lightSpaceMatrix"), first);
+    EXPECT_EQ(matrixOf(kProbe, "lightSpaceMatrix"), first);
+    EXPECT_TRUE(near(first, expectedLightSpace()));
+}
