@@ -15,8 +15,8 @@ void GameFixture::SetUp() {
     setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
-void GameFixture::build(bool visible) {
-    context = std::make_unique<GlTestContext>(kWidth, kHeight, visible);
+void GameFixture::build(bool visible, int width, int height) {
+    context = std::make_unique<GlTestContext>(width, height, visible);
     sound = new SoundHandler();
     loop = new orvel::loop::LoopHelper(context->window, sound);
     input = new orvel::loop::InputHandler(context->window, loop, sound);

@@ -25,7 +25,7 @@ class GameFixture : public ::testing::Test {
     void TearDown() override;
 
     // Builds the game; a visible window can receive real key presses.
-    void build(bool visible);
+    void build(bool visible, int width = kWidth, int height = kHeight);
     // Runs `frames` frames of `deltaTime` seconds as the frame loop does, without drawing.
     void step(int frames, float deltaTime);
 

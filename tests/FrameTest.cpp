@@ -1,0 +1,371 @@
+// Whole frames of the game, drawn by the coordinator into a small window and read back:
+// what is on screen before the first start and at the end of a game, the glow of the mice,
+// the render toggles, and the GL state a frame leaves behind. Set LIDORRA_FRAME_PNG to a
+// folder to also write the pictures for looking at them.
+
+#include "GameFixture.h"
+
+#include "Screenshot.h"
+#include "TextProbe.h"
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/LoopHelper.h"
+#include "game/World.h"
+#include "render/Model.h"
+#include "ui/Camera.h"
+#include "ui/KeyCommands.h"
+#include "ui/StatusMessage.h"
+
+#include <FreeImage.h>
+#include <GLFW/glfw3.h>
+#include <algorithm>
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+using orvel::scene::SceneObject;
+
+enum { kMouse = 0, kHeroPart = 2, kSolid = 3, kScenery = 4 };
+
+// Notices are drawn at 1.5 times the font size, centred by their length.
+TextProbe notice(int width, int height, const std::string& text, float y) {
+    const float x = 0.45f - static_cast<float>(text.size()) * 0.0125f;
+    return TextProbe(width, height, text, x, y, 1.5f);
+}
+
+class FrameTest : public GameFixture {
+  protected:
+    // Builds the game in a window of the given size.
+    void open(int windowWidth = kWidth, int windowHeight = kHeight) {
+        width = windowWidth;
+        height = windowHeight;
+        build(false, width, height);
+    }
+    void press(int key) { orvel::loop::onKey(context->window, key, 0, GLFW_PRESS, 0); }
+
+    // Draws one frame and reads the window back, row 0 at the top.
+    Screenshot frame(const std::string& name) {
+        loop->render();
+        Screenshot shot;
+        shot.width = width;
+        shot.height = height;
+        const size_t row = static_cast<size_t>(width) * 3;
+        std::vector<std::uint8_t> bottomUp(row * height);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+        shot.rgb.resize(bottomUp.size());
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(&bottomUp[(height - 1 - y) * row], row, &shot.rgb[y * row]);
+        }
+        save(shot, name);
+        return shot;
+    }
+    static void save(const Screenshot& shot, const std::string& name) {
+        const char* folder = std::getenv("LIDORRA_FRAME_PNG");
+        if (folder == nullptr) {
+            return;
+        }
+        FIBITMAP* image = FreeImage_Allocate(shot.width, shot.height, 24);
+        for (int y = 0; y < shot.height; ++y) {
+            BYTE* out = FreeImage_GetScanLine(image, shot.height - 1 - y);
+            for (int x = 0; x < shot.width; ++x) {
+                out[x * 3 + FI_RGBA_RED] = shot.pixel(x, y)[0];
+                out[x * 3 + FI_RGBA_GREEN] = shot.pixel(x, y)[1];
+                out[x * 3 + FI_RGBA_BLUE] = shot.pixel(x, y)[2];
+            }
+        }
+        FreeImage_Save(FIF_PNG, image, (std::string(folder) + "/" + name + ".png").c_str(), 0);
+        FreeImage_Unload(image);
+    }
+
+    SceneObject* first(int type, int skip = 0) {
+        for (SceneObject* object : loop->world->objects) {
+            if (object->objectType == type && skip-- == 0) {
+                return object;
+            }
+        }
+        ADD_FAILURE() << "no object of type " << type;
+        return nullptr;
+    }
+    // Moves the path objects that could stand between the camera and `spot` out of sight,
+    // under the pool floor.
+    void clearSightOf(glm::vec3 spot, const SceneObject* keep) {
+        const glm::vec3 eye = cameraPosition();
+        for (SceneObject* object : loop->world->objects) {
+            const glm::vec3 p(object->modelMatrix[3]);
+            const float along = glm::clamp(
+                glm::dot(p - eye, spot - eye) / glm::dot(spot - eye, spot - eye), 0.0f, 1.0f);
+            const bool onPath = object->objectType != kHeroPart && object->objectType != kScenery;
+            if (object != keep && onPath && glm::length(eye + along * (spot - eye) - p) < 5.0f) {
+                object->modelMatrix[3] = glm::vec4(p.x, -40.0f, p.z, 1.0f);
+            }
+        }
+    }
+    glm::vec3 cameraPosition() const { return glm::vec3(loop->camera->cameraMatrix[3]); }
+    // Where a world point lands in the window: column, row from the top.
+    glm::ivec2 onScreen(glm::vec3 world) const {
+        const glm::vec4 clip = loop->viewProjection * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return glm::ivec2((ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height);
+    }
+    // How many pixels of the square of side 2·half+1 around `at` are clearly brighter in
+    // `after` than in `before`.
+    static int brighter(const Screenshot& before, const Screenshot& after, glm::ivec2 at,
+                        int half) {
+        int count = 0;
+        for (int y = std::max(0, at.y - half); y <= std::min(before.height - 1, at.y + half); ++y) {
+            for (int x = std::max(0, at.x - half); x <= std::min(before.width - 1, at.x + half);
+                 ++x) {
+                const std::uint8_t* a = before.pixel(x, y);
+                const std::uint8_t* b = after.pixel(x, y);
+                count += (b[0] + b[1] + b[2] > a[0] + a[1] + a[2] + 6) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    // Share of the pixels in rows [top, bottom) that differ by more than `tolerance` in a
+    // channel.
+    static double changed(const Screenshot& a, const Screenshot& b, int top, int bottom,
+                          int tolerance = 8) {
+        long count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    if (std::abs(a.pixel(x, y)[c] - b.pixel(x, y)[c]) > tolerance) {
+                        ++count;
+                        break;
+                    }
+                }
+            }
+        }
+        return static_cast<double>(count) / (static_cast<double>(bottom - top) * a.width);
+    }
+
+    int width = kWidth;
+    int height = kHeight;
+};
+
+} // namespace
+
+TEST_F(FrameTest, BeforeTheFirstStartTheSceneThePromptAndTheHudAreShown) {
+    // A window wide enough for the HUD lines to stand apart and the frame rate to fit.
+    const int w = 800, h = 600;
+    const TextProbe prompt = notice(w, h, "Press 'S' to start the game...", 0.6f);
+    const TextProbe time(w, h, "Time: 01:30", 0.001f, 0.001f, 1.0f);
+    const TextProbe mice(w, h, "Mice left: 6", 0.001f, 0.05f, 1.0f);
+    const TextProbe miceCount(w, h, "Mice left: 6", 0.001f, 0.05f, 1.0f, "Mice left: ");
+    const TextProbe lives(w, h, "Life left: 3", 0.001f, 0.1f, 1.0f);
+    const TextProbe livesCount(w, h, "Life left: 3", 0.001f, 0.1f, 1.0f, "Life left: ");
+    const TextProbe fps(w, h, "FPS: 0", 0.9f, 0.001f, 0.5f);
+    const TextProbe fpsCount(w, h, "FPS: 0", 0.9f, 0.001f, 0.5f, "FPS: ");
+    const TextProbe otherCount(w, h, "Mice left: 5", 0.001f, 0.05f, 1.0f, "Mice left: ");
+    open(w, h);
+
+    const Screenshot shot = frame("before-start");
+    for (const TextProbe* probe :
+         {&prompt, &time, &mice, &miceCount, &lives, &livesCount, &fps, &fpsCount}) {
+        EXPECT_TRUE(probe->shownIn(shot)) << "text probe " << probe - &prompt;
+    }
+    EXPECT_FALSE(otherCount.shownIn(shot)) << "the probe cannot tell digits apart";
+
+    // Sky above the hedge, water below the notice: blue dominates both.
+    auto blueShare = [&](int top, int bottom) {
+        long blue = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p = shot.pixel(x, y);
+                blue += (p[2] > 120 && p[2] > p[0] + 30) ? 1 : 0;
+            }
+        }
+        return static_cast<double>(blue) / ((bottom - top) * w);
+    };
+    EXPECT_GT(blueShare(0, h / 10), 0.5) << "no sky at the top";
+    EXPECT_GT(blueShare(h * 3 / 4, h), 0.4) << "no water at the bottom";
+}
+
+TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
+    open();
+    SceneObject* mouse = first(kMouse);
+    // The mouse a little ahead of the cat and to its side, in plain view.
+    const glm::vec3 target = loop->camera->target;
+    glm::vec3 ahead = target - cameraPosition();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    const glm::vec3 side = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::vec3 spot = target + 6.0f * ahead + 4.0f * side;
+    mouse->modelMatrix[3] = glm::vec4(spot, 1.0f);
+    clearSightOf(spot, mouse);
+    const glm::ivec2 at = onScreen(spot);
+    ASSERT_TRUE(at.x > 20 && at.x < width - 20 && at.y > 20 && at.y < height - 20);
+
+    auto lookAround = [&](bool glow, const std::string& name) {
+        mouse->glow = glow;
+        return frame(name);
+    };
+    const Screenshot plain = lookAround(false, "glow-off");
+    const Screenshot glowing = lookAround(true, "glow-on");
+    EXPECT_GT(brighter(plain, glowing, at, 20), 60) << "the glow does not show";
+    EXPECT_EQ(brighter(glowing, plain, at, 20), 0) << "the glow darkens";
+
+    // A beach ball between the camera and the mouse hides the mouse and its glow.
+    SceneObject* ball = nullptr;
+    for (SceneObject* object : loop->world->objects) {
+        if (object->objectType == kSolid && object->radius == 1.5f && object->height == 2.5f) {
+            ball = object;
+            break;
+        }
+    }
+    ASSERT_NE(ball, nullptr);
+    ball->modelMatrix[3] = glm::vec4(spot + 0.3f * (cameraPosition() - spot), 1.0f);
+    const Screenshot hiddenPlain = lookAround(false, "hidden-glow-off");
+    const Screenshot hiddenGlowing = lookAround(true, "hidden-glow-on");
+    EXPECT_EQ(brighter(hiddenPlain, hiddenGlowing, at, 20), 0) << "the glow shines through";
+}
+
+TEST_F(FrameTest, WireFrameDrawsLinesAndSwitchesBack) {
+    open();
+    const Screenshot filled = frame("filled");
+    press(GLFW_KEY_F3);
+    ASSERT_TRUE(loop->wireFrame);
+    const Screenshot lines = frame("wire-frame");
+    EXPECT_GT(changed(filled, lines, 0, height), 0.3);
+    // Between the lines of the sky the cleared black shows through.
+    long dark = 0;
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t* p = lines.pixel(x, height / 8);
+        dark += (p[0] + p[1] + p[2] < 30) ? 1 : 0;
+    }
+    EXPECT_GT(dark, width / 2);
+
+    press(GLFW_KEY_F3);
+    loop->statusMessage->secondsLeft = 0.0; // without the confirmation the frames match
+    const Screenshot again = frame("filled-again");
+    loop->statusMessage->secondsLeft = 0.0;
+    EXPECT_LT(changed(filled, again, 0, height, 2), 0.001);
+}
+
+TEST_F(FrameTest, WithoutTransparencyTheFrameIsStillWholeWithItsSky) {
+    open();
+    const Screenshot blended = frame("blended");
+    press(GLFW_KEY_F9);
+    ASSERT_FALSE(loop->transparency);
+    loop->statusMessage->secondsLeft = 0.0;
+    const Screenshot opaque = frame("opaque");
+    // The sky and the far side of the pool look the same; only what blends differs.
+    EXPECT_LT(changed(blended, opaque, 0, height / 3), 0.05);
+    long black = 0;
+    for (size_t i = 0; i + 2 < opaque.rgb.size(); i += 3) {
+        black += (opaque.rgb[i] + opaque.rgb[i + 1] + opaque.rgb[i + 2] < 15) ? 1 : 0;
+    }
+    EXPECT_LT(black, static_cast<long>(width) * height / 100) << "parts of the frame are missing";
+}
+
+TEST_F(FrameTest, CullingOffDrawsEveryObjectInTheWorldsOrder) {
+    open();
+    // A pickup far behind the camera.
+    SceneObject* behind = first(kMouse, 2);
+    const glm::vec3 back = glm::normalize(cameraPosition() - loop->camera->target);
+    behind->modelMatrix[3] = glm::vec4(cameraPosition() + 20.0f * back, 1.0f);
+
+    press(GLFW_KEY_F8);
+    ASSERT_FALSE(loop->frustumCulling);
+    loop->render();
+    EXPECT_EQ(loop->visibleObjects, loop->world->objects);
+
+    press(GLFW_KEY_F8);
+    loop->render();
+    const auto& visible = loop->visibleObjects;
+    EXPECT_EQ(std::find(visible.begin(), visible.end(), behind), visible.end());
+    EXPECT_LT(visible.size(), loop->world->objects.size() - 1) << "only one object culled";
+    EXPECT_GT(visible.size(), 10u);
+    // What is left keeps the World's order.
+    auto next = loop->world->objects.begin();
+    for (SceneObject* object : visible) {
+        next = std::find(next, loop->world->objects.end(), object);
+        ASSERT_NE(next, loop->world->objects.end()) << "out of order or not in the World";
+    }
+}
+
+TEST_F(FrameTest, TheEndNoticeWinsOverGameOverWhenBothHold) {
+    const TextProbe won = notice(kWidth, kHeight, "YOU WON!", 0.45f);
+    const TextProbe lost = notice(kWidth, kHeight, "GAME OVER", 0.45f);
+    const TextProbe prompt = notice(kWidth, kHeight, "Press 'S' to start the game...", 0.6f);
+    open();
+    struct Case {
+        const char* name;
+        bool lastMouse;
+        const TextProbe* shown;
+        const TextProbe* hidden;
+    };
+    const Case cases[] = {
+        {"time-out", false, &lost, &won},
+        {"time-out-with-last-mouse", true, &won, &lost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        press(GLFW_KEY_S);
+        GameState* state = loop->gameState;
+        state->timeLeft = 0.005;
+        if (c.lastMouse) {
+            state->miceLeft = 1;
+            SceneObject* body = loop->world->hero->body;
+            body->modelMatrix[3] = first(kMouse)->modelMatrix[3];
+        }
+        loop->update(0.01f);
+        ASSERT_FALSE(loop->started);
+        const Screenshot shot = frame(c.name);
+        EXPECT_TRUE(c.shown->shownIn(shot));
+        EXPECT_FALSE(c.hidden->shownIn(shot));
+        EXPECT_TRUE(prompt.shownIn(shot)) << "no start prompt after the game";
+        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
+    }
+}
+
+TEST_F(FrameTest, AFrameLeavesTheStateTheNextOneExpects) {
+    open();
+    struct Case {
+        const char* name;
+        int key; // toggle pressed before the frame, 0 for none
+    };
+    const Case cases[] = {{"defaults", 0},
+                          {"wire frame", GLFW_KEY_F3},
+                          {"no transparency", GLFW_KEY_F9},
+                          {"both", GLFW_KEY_F3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.key != 0) {
+            press(c.key);
+        }
+        loop->render();
+        GLint value = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &value);
+        EXPECT_EQ(value, 0);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]),
+                  glm::ivec4(0, 0, width, height));
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        glGetIntegerv(GL_BLEND_SRC_RGB, &value);
+        EXPECT_EQ(value, GL_ONE);
+        glGetIntegerv(GL_BLEND_DST_RGB, &value);
+        EXPECT_EQ(value, GL_ONE);
+        GLint polygonMode[2] = {};
+        glGetIntegerv(GL_POLYGON_MODE, polygonMode);
+        EXPECT_EQ(polygonMode[0], GL_FILL);
+        EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+        glGetIntegerv(GL_CULL_FACE_MODE, &value);
+        EXPECT_EQ(value, GL_BACK);
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+        glGetIntegerv(GL_DEPTH_FUNC, &value);
+        EXPECT_EQ(value, GL_LESS);
+        GLfloat clear[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        EXPECT_EQ(glm::vec4(clear[0], clear[1], clear[2], clear[3]),
+                  glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+        GLboolean mask[4] = {};
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
