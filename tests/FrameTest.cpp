@@ -330,8 +330,8 @@ TEST_F(FrameTest, AFrameLeavesTheStateTheNextOneExpects) {
     };
     const Case cases[] = {{"defaults", 0},
                           {"wire frame", GLFW_KEY_F3},
-                          {"no transparency", GLFW_KEY_F9},
-                          {"both", GLFW_KEY_F3}};
+                          {"wire frame without transparency", GLFW_KEY_F9},
+                          {"without transparency", GLFW_KEY_F3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.key != 0) {
