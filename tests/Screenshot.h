@@ -10,8 +10,6 @@ class Screenshot {
     Screenshot() = default;
     // Captures the window with the given X id; empty (width 0) if the capture failed.
     explicit Screenshot(const std::string& windowId);
-    // An empty picture, for pixels read back some other way.
-    Screenshot() = default;
 
     // Red, green and blue of the pixel at column x, row y counted from the top.
     const std::uint8_t* pixel(int x, int y) const { return &rgb[(y * width + x) * 3]; }
