@@ -22,16 +22,27 @@ glm::mat4 at(glm::vec3 position) {
     return glm::translate(glm::mat4(1.0f), position);
 }
 
+// Segments around and rings along an ellipsoid part, by its size: the hero is seen close, so
+// its big parts keep round outlines while paws and muzzle take fewer.
+struct Tessellation {
+    int around;
+    int rings;
+};
+constexpr Tessellation kLarge{32, 20};
+constexpr Tessellation kMedium{24, 14};
+constexpr Tessellation kSmall{14, 8};
+
 // An ellipsoid whose poles lie on the z axis, so fur rings run around it; `radii` are
 // its half sizes along x, y and z.
-MeshData lengthwise(glm::vec3 radii, glm::vec3 centre) {
-    MeshData mesh = Shapes::ellipsoid(glm::vec3(radii.x, radii.z, radii.y), 48, 32);
+MeshData lengthwise(glm::vec3 radii, glm::vec3 centre, Tessellation detail) {
+    MeshData mesh =
+        Shapes::ellipsoid(glm::vec3(radii.x, radii.z, radii.y), detail.around, detail.rings);
     return mesh.transform(glm::rotate(at(centre), glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
 MeshData leg(glm::vec3 top, glm::vec3 bottom, float radius) {
     return Shapes::tube([=](float t) { return glm::mix(top, bottom, t); },
-                        [=](float t) { return radius * (1.0f - 0.15f * t); }, 16, 8);
+                        [=](float t) { return radius * (1.0f - 0.15f * t); }, 12, 2);
 }
 
 glm::mat4 earPlacement(float side) {
@@ -43,8 +54,8 @@ glm::mat4 earPlacement(float side) {
 
 MeshData ear(float side) {
     MeshData mesh = Shapes::lathe(
-        [](float t) { return glm::vec2(0.07f * (1.0f - t) * (1.0f + 0.3f * t), 0.14f * t); }, 24,
-        8);
+        [](float t) { return glm::vec2(0.07f * (1.0f - t) * (1.0f + 0.3f * t), 0.14f * t); }, 16,
+        6);
     // The outside of the ear takes the darker fur of the back.
     for (MeshVertex& v : mesh.vertices) {
         v.uv = glm::vec2(0.2f + 0.1f * v.uv.x, 0.3f * v.uv.y);
@@ -55,13 +66,13 @@ MeshData ear(float side) {
 // The pink inside of an ear, just in front of its fur.
 MeshData innerEar(float side) {
     MeshData mesh = Shapes::lathe(
-        [](float t) { return glm::vec2(0.045f * (1.0f - t), 0.1f * t + 0.01f); }, 16, 4);
+        [](float t) { return glm::vec2(0.045f * (1.0f - t), 0.1f * t + 0.01f); }, 12, 3);
     glm::mat4 m = glm::translate(earPlacement(side), glm::vec3(0.0f, 0.0f, 0.05f));
     return mesh.transform(glm::scale(m, glm::vec3(1.0f, 1.0f, 0.5f)));
 }
 
 MeshData eye(float side) {
-    MeshData mesh = Shapes::ellipsoid(glm::vec3(0.036f, 0.034f, 0.02f), 16, 12);
+    MeshData mesh = Shapes::ellipsoid(glm::vec3(0.036f, 0.034f, 0.02f), 12, 8);
     for (MeshVertex& v : mesh.vertices) {
         v.uv = glm::vec2(v.position.x / 0.072f, v.position.y / 0.068f) + 0.5f;
     }
@@ -75,7 +86,7 @@ MeshData whiskers(float side) {
     for (int i = 0; i < 3; ++i) {
         glm::vec3 tip = root + glm::vec3(side * 0.2f, 0.03f * (1 - i), -0.04f + 0.02f * i);
         mesh.append(Shapes::tube([=](float t) { return glm::mix(root, tip, t); },
-                                 [](float t) { return 0.003f * (1.0f - 0.6f * t); }, 4, 2));
+                                 [](float t) { return 0.003f * (1.0f - 0.6f * t); }, 4, 1));
     }
     return mesh;
 }
@@ -91,13 +102,14 @@ void writeBody(const ModelFolder& folder) {
     model.addMaterial({"catWhisker", glm::vec3(0.95f), glm::vec3(0.3f), 20.0f, "catWhisker.png",
                        "catFurSpecular.png", "catFlatNormal.png"});
 
-    model.addPart("body", "catFur", lengthwise({0.19f, 0.17f, 0.36f}, kBodyCentre));
-    model.addPart("chest", "catFur", lengthwise({0.16f, 0.17f, 0.16f}, {0.0f, 0.46f, 0.2f}));
-    model.addPart("head", "catFur", lengthwise({0.16f, 0.145f, 0.15f}, kHeadCentre));
+    model.addPart("body", "catFur", lengthwise({0.19f, 0.17f, 0.36f}, kBodyCentre, kLarge));
+    model.addPart("chest", "catFur",
+                  lengthwise({0.16f, 0.17f, 0.16f}, {0.0f, 0.46f, 0.2f}, kMedium));
+    model.addPart("head", "catFur", lengthwise({0.16f, 0.145f, 0.15f}, kHeadCentre, kLarge));
     for (float side : {1.0f, -1.0f}) {
         model.addPart("muzzle", "catFur",
                       lengthwise({0.05f, 0.045f, 0.05f},
-                                 kHeadCentre + glm::vec3(side * 0.032f, -0.06f, 0.125f)));
+                                 kHeadCentre + glm::vec3(side * 0.032f, -0.06f, 0.125f), kSmall));
         model.addPart("ears", "catFur", ear(side));
         model.addPart("innerEars", "catNose", innerEar(side));
         model.addPart("eyes", "catEye", eye(side));
@@ -106,15 +118,16 @@ void writeBody(const ModelFolder& folder) {
         model.addPart("legs", "catFur",
                       leg({side * 0.09f, 0.4f, 0.2f}, {side * 0.09f, kPawRadius, 0.22f}, 0.048f));
         model.addPart("legs", "catFur",
-                      lengthwise({0.075f, 0.12f, 0.13f}, {side * 0.115f, 0.37f, -0.24f}));
+                      lengthwise({0.075f, 0.12f, 0.13f}, {side * 0.115f, 0.37f, -0.24f}, kMedium));
         model.addPart("legs", "catFur",
                       leg({side * 0.11f, 0.3f, -0.3f}, {side * 0.1f, kPawRadius, -0.24f}, 0.045f));
         for (float z : {0.24f, -0.22f}) {
-            model.addPart("paws", "catFur",
-                          lengthwise({0.05f, kPawRadius, 0.065f}, {side * 0.095f, kPawRadius, z}));
+            model.addPart(
+                "paws", "catFur",
+                lengthwise({0.05f, kPawRadius, 0.065f}, {side * 0.095f, kPawRadius, z}, kSmall));
         }
     }
-    MeshData nose = Shapes::ellipsoid(glm::vec3(0.025f, 0.018f, 0.015f), 16, 12);
+    MeshData nose = Shapes::ellipsoid(glm::vec3(0.025f, 0.018f, 0.015f), 10, 6);
     model.addPart("nose", "catNose",
                   nose.transform(at(kHeadCentre + glm::vec3(0.0f, -0.02f, 0.162f))));
     folder.saveModel(model, "body");
@@ -132,7 +145,7 @@ void writeTail(const ModelFolder& folder) {
                 {0.0f, 0.93f, -0.49f}});
     MeshData tail = Shapes::tube(
         [&path](float t) { return path.point(t); },
-        [](float t) { return Shapes::roundedEnds(t, 0.042f - 0.01f * t, 0.04f); }, 20, 64);
+        [](float t) { return Shapes::roundedEnds(t, 0.042f - 0.01f * t, 0.04f); }, 12, 32);
     // Like the ears, the tail takes the striped fur of the back all round.
     for (MeshVertex& v : tail.vertices) {
         v.uv = glm::vec2(0.2f + 0.1f * v.uv.x, 2.0f * v.uv.y);

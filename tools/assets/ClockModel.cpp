@@ -37,13 +37,13 @@ MeshData caseRing() {
             glm::vec3 p = profile.point(t);
             return glm::vec2(p.x, p.y);
         },
-        48, 32);
+        24, 16);
     return mesh.transform(
         glm::rotate(at({0.0f, kCentreY, 0.0f}), glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
 MeshData dial(bool front) {
-    MeshData mesh = Shapes::disc(kDialRadius, kDialDepth, true, 48);
+    MeshData mesh = Shapes::disc(kDialRadius, kDialDepth, true, 24);
     glm::mat4 m = at({0.0f, kCentreY, 0.0f});
     if (!front) {
         m = glm::rotate(m, glm::radians(180.0f), glm::vec3(0, 1, 0));
@@ -57,9 +57,9 @@ MeshData bell(float side) {
             float a = 1.5707963f * t;
             return glm::vec2(0.15f * std::cos(a), 0.13f * std::sin(a));
         },
-        32, 12);
-    mesh.append(Shapes::disc(0.15f, 0.0f, false, 32));
-    mesh.append(Shapes::cylinder(0.02f, 0.12f, 0.17f, 12));
+        12, 6);
+    mesh.append(Shapes::disc(0.15f, 0.0f, false, 12));
+    mesh.append(Shapes::cylinder(0.02f, 0.12f, 0.17f, 8));
     glm::mat4 m = at({side * 0.2f, kCentreY + 0.33f, 0.0f});
     return mesh.transform(glm::rotate(m, glm::radians(-side * 32.0f), glm::vec3(0, 0, 1)));
 }
@@ -86,12 +86,12 @@ void ClockModel::generate(const std::string& dataFolder) {
     model.addPart("dial", "clockFace", dial(false));
     for (float side : {1.0f, -1.0f}) {
         model.addPart("bells", "clockBrass", bell(side));
-        MeshData foot = Shapes::ellipsoid(glm::vec3(0.06f, 0.1f, 0.06f), 16, 12);
+        MeshData foot = Shapes::ellipsoid(glm::vec3(0.06f, 0.1f, 0.06f), 10, 6);
         model.addPart("feet", "clockBrass", foot.transform(at({side * 0.18f, 0.1f, 0.0f})));
     }
     MeshData knob =
-        Shapes::cylinder(0.03f, kCentreY + kCaseRadius - 0.02f, kCentreY + kCaseRadius + 0.06f, 12);
-    knob.append(Shapes::ellipsoid(glm::vec3(0.05f, 0.03f, 0.05f), 16, 8)
+        Shapes::cylinder(0.03f, kCentreY + kCaseRadius - 0.02f, kCentreY + kCaseRadius + 0.06f, 8);
+    knob.append(Shapes::ellipsoid(glm::vec3(0.05f, 0.03f, 0.05f), 10, 4)
                     .transform(at({0.0f, kCentreY + kCaseRadius + 0.07f, 0.0f})));
     model.addPart("knob", "clockBrass", knob);
     folder.saveModel(model, "clock");

@@ -31,7 +31,7 @@ glm::vec3 bodyPoint(float u, float v) {
 }
 
 MeshData body() {
-    MeshData mesh = SurfaceGrid::build(bodyPoint, 64, 40);
+    MeshData mesh = SurfaceGrid::build(bodyPoint, 40, 24);
     // Scale the height so the highest point of the back is exactly at the top.
     float top = mesh.bounds().max.y;
     float bottom = mesh.bounds().min.y;
@@ -43,7 +43,7 @@ MeshData body() {
 }
 
 MeshData wing(float side) {
-    MeshData mesh = Shapes::ellipsoid(glm::vec3(0.26f, 0.11f, 0.05f), 32, 16);
+    MeshData mesh = Shapes::ellipsoid(glm::vec3(0.26f, 0.11f, 0.05f), 16, 10);
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(-0.1f, 0.24f, side * 0.41f));
     m = glm::rotate(m, glm::radians(side * -8.0f), glm::vec3(1, 0, 0));
     m = glm::rotate(m, glm::radians(-18.0f), glm::vec3(0, 0, 1));
@@ -75,23 +75,23 @@ void writeHead(const ModelFolder& folder) {
                        "duckSpecular.png", ""});
     model.addMaterial({"duckPupil", glm::vec3(0.02f), glm::vec3(0.9f), 80.0f, "duckPupil.png",
                        "duckSpecular.png", ""});
-    MeshData head = Shapes::ellipsoid(kHeadRadii, 48, 32);
+    MeshData head = Shapes::ellipsoid(kHeadRadii, 32, 20);
     model.addPart("head", "duckRubber",
                   head.transform(glm::translate(glm::mat4(1.0f), kHeadCentre)));
-    MeshData neck = Shapes::ellipsoid(glm::vec3(0.24f, 0.4f, 0.26f), 32, 24);
+    MeshData neck = Shapes::ellipsoid(glm::vec3(0.24f, 0.4f, 0.26f), 20, 12);
     model.addPart("neck", "duckRubber",
                   neck.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.14f, 0.0f))));
-    MeshData beak = Shapes::ellipsoid(glm::vec3(0.18f, 0.065f, 0.15f), 32, 16);
+    MeshData beak = Shapes::ellipsoid(glm::vec3(0.18f, 0.065f, 0.15f), 20, 10);
     glm::mat4 beakPlace = glm::translate(glm::mat4(1.0f), glm::vec3(0.42f, 0.1f, 0.0f));
     model.addPart("beak", "duckBeak",
                   beak.transform(glm::rotate(beakPlace, glm::radians(8.0f), glm::vec3(0, 0, 1))));
     for (float side : {1.0f, -1.0f}) {
         glm::vec3 eye = onHead(glm::vec3(0.5f, 0.4f, side * 0.75f));
         glm::vec3 outward = glm::normalize((eye - kHeadCentre) / (kHeadRadii * kHeadRadii));
-        MeshData white = Shapes::ellipsoid(glm::vec3(0.055f), 16, 12);
+        MeshData white = Shapes::ellipsoid(glm::vec3(0.055f), 10, 6);
         model.addPart("eyes", "duckEyeWhite",
                       white.transform(glm::translate(glm::mat4(1.0f), eye)));
-        MeshData pupil = Shapes::ellipsoid(glm::vec3(0.034f), 16, 12);
+        MeshData pupil = Shapes::ellipsoid(glm::vec3(0.034f), 8, 6);
         model.addPart("pupils", "duckPupil",
                       pupil.transform(glm::translate(glm::mat4(1.0f), eye + outward * 0.035f)));
     }

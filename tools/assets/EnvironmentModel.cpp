@@ -108,9 +108,9 @@ const House kHouses[] = {
 // A round tree: a trunk with a ball of hedge leaves on top.
 void addTree(ObjModel& model, glm::vec3 foot, float size) {
     glm::mat4 place = glm::translate(glm::mat4(1.0f), foot);
-    MeshData trunk = Shapes::cylinder(0.5f * size / 6.0f, 0.0f, 1.6f * size, 12);
+    MeshData trunk = Shapes::cylinder(0.5f * size / 6.0f, 0.0f, 1.6f * size, 8);
     model.addPart("trees", "bark", trunk.transform(place));
-    MeshData crown = Shapes::ellipsoid(glm::vec3(size, size * 0.85f, size), 24, 16);
+    MeshData crown = Shapes::ellipsoid(glm::vec3(size, size * 0.85f, size), 16, 12);
     model.addPart("trees", "hedge",
                   crown.transform(glm::translate(place, glm::vec3(0.0f, 2.2f * size, 0.0f)))
                       .scaleUv({4.0f, 3.0f}));

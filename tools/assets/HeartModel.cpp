@@ -17,6 +17,9 @@ constexpr float kHalfHeight = 1.0f / 3.0f;
 constexpr float kLean = 22.0f;
 // Depth of the heart as a share of its width.
 constexpr float kFlatten = 0.6f;
+// Segments around each lobe and along its profile.
+constexpr int kLobeSegments = 24;
+constexpr int kLobeRings = 20;
 
 // One half: a plump teardrop standing on its point at the origin.
 MeshData lobe(float side) {
@@ -32,7 +35,7 @@ MeshData lobe(float side) {
             glm::vec3 p = profile.point(t);
             return glm::vec2(std::max(p.x, 0.0f), p.y);
         },
-        48, 40);
+        kLobeSegments, kLobeRings);
     glm::mat4 m = glm::rotate(glm::mat4(1.0f), glm::radians(side * kLean), glm::vec3(0, 0, 1));
     return mesh.transform(glm::scale(m, glm::vec3(1.0f, 1.0f, kFlatten)));
 }

@@ -14,6 +14,10 @@ namespace {
 // the outer radius of 1.
 constexpr float kTube = 0.25f;
 constexpr float kRing = 1.0f - kTube;
+// Segments around the ring and around its tube: a round outline at game distance; the tube's
+// count is a multiple of four so its top and outer edge lie on vertices.
+constexpr int kSegmentsAround = 40;
+constexpr int kTubeSegments = 16;
 
 } // namespace
 
@@ -24,7 +28,8 @@ void LifePreserverModel::generate(const std::string& dataFolder) {
     ObjModel model;
     model.addMaterial({"preserverCanvas", glm::vec3(0.9f, 0.3f, 0.3f), glm::vec3(0.45f), 30.0f,
                        "lifePreserver.png", "lifePreserverSpecular.png", ""});
-    model.addPart("ring", "preserverCanvas", Shapes::torus(kRing, kTube, 96, 32));
+    model.addPart("ring", "preserverCanvas",
+                  Shapes::torus(kRing, kTube, kSegmentsAround, kTubeSegments));
     folder.saveModel(model, "lifePreserver");
 }
 

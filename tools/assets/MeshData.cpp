@@ -1,5 +1,6 @@
 #include "MeshData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace assets {
@@ -8,6 +9,9 @@ namespace {
 
 // Below this area a triangle is treated as collapsed.
 constexpr float kMinimumArea = 1e-12f;
+// A triangle whose height is below this share of its longest side is a sliver: the rows at
+// the poles of a surface meet only up to rounding, and their slivers cover no pixel.
+constexpr float kSliver = 1e-4f;
 
 } // namespace
 
@@ -15,6 +19,13 @@ void MeshData::addTriangle(unsigned a, unsigned b, unsigned c) {
     const glm::vec3& pa = vertices[a].position;
     glm::vec3 cross = glm::cross(vertices[b].position - pa, vertices[c].position - pa);
     if (glm::dot(cross, cross) <= kMinimumArea * kMinimumArea) {
+        return;
+    }
+    const glm::vec3& pb = vertices[b].position;
+    const glm::vec3& pc = vertices[c].position;
+    float longest = std::max({glm::distance(pa, pb), glm::distance(pb, pc), glm::distance(pc, pa)});
+    // Twice the area is the longest side times the height over it.
+    if (glm::length(cross) <= kSliver * longest * longest) {
         return;
     }
     // Wind the triangle to agree with the normals its corners carry.

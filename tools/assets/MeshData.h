@@ -25,7 +25,8 @@ class MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<glm::uvec3> triangles;
 
-    // Adds a triangle unless it has no area (collapsed rows at the poles of a surface).
+    // Adds a triangle unless it has no area or is a mere sliver (rows meeting at the poles
+    // of a surface).
     void addTriangle(unsigned a, unsigned b, unsigned c);
     // Appends the vertices and triangles of `other`.
     void append(const MeshData& other);

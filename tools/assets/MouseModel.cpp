@@ -41,14 +41,14 @@ MeshData body() {
             glm::vec3 p = profile.point(t);
             return glm::vec2(std::max(p.x, 0.0f), p.y);
         },
-        40, 48);
+        16, 18);
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kBodyY, 0.0f));
     m = glm::scale(m, glm::vec3(1.0f, kFlatten, 1.0f));
     return mesh.transform(glm::rotate(m, glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
 MeshData ear(float side) {
-    MeshData mesh = Shapes::ellipsoid(glm::vec3(0.15f, 0.15f, 0.03f), 24, 16);
+    MeshData mesh = Shapes::ellipsoid(glm::vec3(0.15f, 0.15f, 0.03f), 12, 6);
     glm::mat4 m = at(glm::vec3(side * 0.17f, kBodyY + 0.2f, 0.4f));
     m = glm::rotate(m, glm::radians(side * 30.0f), glm::vec3(0, 1, 0));
     m = glm::rotate(m, glm::radians(-side * 20.0f), glm::vec3(0, 0, 1));
@@ -64,7 +64,7 @@ MeshData tail() {
                 {0.22f, kFeet + 0.1f, -1.52f}});
     return Shapes::tube([&path](float t) { return path.point(t); },
                         [](float t) { return Shapes::roundedEnds(t, 0.036f - 0.02f * t, 0.02f); },
-                        12, 64);
+                        6, 24);
 }
 
 MeshData whiskers(float side) {
@@ -73,7 +73,7 @@ MeshData whiskers(float side) {
     for (int i = 0; i < 3; ++i) {
         glm::vec3 tip = root + glm::vec3(side * 0.32f, 0.06f * (i - 1), -0.06f + 0.05f * i);
         mesh.append(Shapes::tube([=](float t) { return glm::mix(root, tip, t); },
-                                 [](float t) { return 0.006f * (1.0f - 0.7f * t); }, 4, 2));
+                                 [](float t) { return 0.006f * (1.0f - 0.7f * t); }, 4, 1));
     }
     return mesh;
 }
@@ -104,17 +104,17 @@ void MouseModel::generate(const std::string& dataFolder) {
     model.addPart("body", "mouseFur", body());
     for (float side : {1.0f, -1.0f}) {
         model.addPart("ears", "mouseSkin", ear(side));
-        MeshData eye = Shapes::ellipsoid(glm::vec3(0.045f), 16, 12);
+        MeshData eye = Shapes::ellipsoid(glm::vec3(0.045f), 8, 4);
         model.addPart("eyes", "mouseEye",
                       eye.transform(at({side * 0.085f, kBodyY + 0.07f, 0.66f})));
         for (float z : {0.3f, -0.32f}) {
-            MeshData foot = Shapes::ellipsoid(glm::vec3(0.06f, 0.04f, 0.09f), 16, 12);
+            MeshData foot = Shapes::ellipsoid(glm::vec3(0.06f, 0.04f, 0.09f), 8, 4);
             model.addPart("feet", "mouseSkin",
                           foot.transform(at({side * 0.17f, kFeet + 0.04f, z})));
         }
         model.addPart("whiskers", "mouseWhisker", whiskers(side));
     }
-    MeshData nose = Shapes::ellipsoid(glm::vec3(0.04f), 16, 12);
+    MeshData nose = Shapes::ellipsoid(glm::vec3(0.04f), 8, 4);
     model.addPart("nose", "mouseSkin", nose.transform(at({0.0f, kBodyY, 0.94f})));
     model.addPart("tail", "mouseSkin", tail());
     folder.saveModel(model, "mouse");

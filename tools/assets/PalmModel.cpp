@@ -30,7 +30,7 @@ MeshData trunk() {
             float flare = 0.25f * std::pow(1.0f - std::min(t * 8.0f, 1.0f), 2.0f);
             return 0.55f - 0.2f * t + flare;
         },
-        20, 64);
+        12, 32);
     return mesh.scaleUv({1.0f, 10.0f});
 }
 
@@ -48,7 +48,8 @@ MeshData frond(float angle, float length, float rise, float droop) {
         glm::vec3 fold(0.0f, -0.45f * std::abs(across) * width, 0.0f);
         return spine(v) + side * (across * width) + fold;
     };
-    MeshData top = SurfaceGrid::build(blade, 8, 24);
+    // Each half of the blade is flat across, so one column of cells per half is exact.
+    MeshData top = SurfaceGrid::build(blade, 2, 16);
     if (top.vertices[top.vertices.size() / 2].normal.y < 0.0f) {
         top.flip();
     }
@@ -94,7 +95,7 @@ void PalmModel::generate(const std::string& dataFolder) {
         glm::vec3 place =
             top + glm::vec3(0.55f * std::cos(a), -0.5f - 0.15f * (i % 2), 0.55f * std::sin(a));
         model.addPart("coconuts", "coconut",
-                      Shapes::ellipsoid(glm::vec3(0.38f, 0.42f, 0.38f), 16, 12)
+                      Shapes::ellipsoid(glm::vec3(0.38f, 0.42f, 0.38f), 10, 6)
                           .transform(glm::translate(glm::mat4(1.0f), place)));
     }
     folder.saveModel(model, "palm");

@@ -96,7 +96,7 @@ MeshData ladderRails() {
                     {x, kWater - 1.0f, -kEdge + 0.45f},
                     {x, kFloor + 0.6f, -kEdge + 0.3f}});
         mesh.append(Shapes::tube([&rail](float t) { return rail.point(t); },
-                                 [](float) { return 0.07f; }, 12, 48));
+                                 [](float) { return 0.07f; }, 8, 24));
     }
     return mesh;
 }

@@ -38,10 +38,10 @@ MeshData tableLegs() {
         glm::vec3 top = dir * 0.3f + glm::vec3(0.0f, kTableTop - 0.03f, 0.0f);
         glm::vec3 foot = dir * 0.4f + glm::vec3(0.0f, kTableDeck, 0.0f);
         mesh.append(Shapes::tube([=](float t) { return glm::mix(top, foot, t); },
-                                 [](float t) { return Shapes::roundedEnds(t, 0.025f, 0.01f); }, 12,
+                                 [](float t) { return Shapes::roundedEnds(t, 0.025f, 0.01f); }, 8,
                                  8));
     }
-    MeshData ring = Shapes::torus(0.36f, 0.012f, 48, 8);
+    MeshData ring = Shapes::torus(0.36f, 0.012f, 32, 6);
     mesh.append(ring.transform(at({0.0f, -0.75f, 0.0f})));
     return mesh;
 }
@@ -64,7 +64,7 @@ MeshData ribs() {
         glm::vec3 rim =
             canopyPoint(static_cast<float>(i) / kPanels, 0.01f) - glm::vec3(0.0f, 0.02f, 0.0f);
         mesh.append(Shapes::tube([=](float t) { return glm::mix(hub, rim, t); },
-                                 [](float) { return 0.012f; }, 6, 2));
+                                 [](float) { return 0.012f; }, 4, 1));
     }
     return mesh;
 }
@@ -76,7 +76,7 @@ void writeTable(const ModelFolder& folder) {
     model.addMaterial({"wroughtIron", glm::vec3(0.12f), glm::vec3(0.5f), 40.0f, "wroughtIron.png",
                        "tableSpecular.png", ""});
     model.addPart("top", "tableTop",
-                  Shapes::cylinder(kTableRadius, kTableTop - 0.03f, kTableTop, 64));
+                  Shapes::cylinder(kTableRadius, kTableTop - 0.03f, kTableTop, 48));
     model.addPart("legs", "wroughtIron", tableLegs());
     folder.saveModel(model, "table");
 }
@@ -87,7 +87,8 @@ void writeParasol(const ModelFolder& folder) {
                        "canopySpecular.png", ""});
     model.addMaterial(
         {"pole", glm::vec3(0.92f), glm::vec3(0.6f), 60.0f, "pole.png", "tableSpecular.png", ""});
-    MeshData outside = SurfaceGrid::build(canopyPoint, 96, 24);
+    // Six columns per panel put a vertex on every rib and in every panel's middle.
+    MeshData outside = SurfaceGrid::build(canopyPoint, 6 * kPanels, 10);
     if (outside.vertices[outside.vertices.size() / 2].normal.y < 0.0f) {
         outside.flip();
     }
@@ -96,11 +97,11 @@ void writeParasol(const ModelFolder& folder) {
     outside.transform(at({0.0f, 0.004f, 0.0f}));
     model.addPart("canopy", "canopy", outside);
     model.addPart("canopyUnderside", "canopy", inside.flip());
-    MeshData pole = Shapes::cylinder(kPoleRadius, kParasolDeck, kPeak + 0.02f, 16);
+    MeshData pole = Shapes::cylinder(kPoleRadius, kParasolDeck, kPeak + 0.02f, 8);
     pole.append(
-        Shapes::ellipsoid(glm::vec3(0.05f), 16, 8).transform(at({0.0f, kPeak + 0.05f, 0.0f})));
-    pole.append(Shapes::cylinder(0.05f, kRimHeight - 0.42f, kRimHeight - 0.3f, 16));
-    pole.append(Shapes::cylinder(0.22f, kParasolDeck, kParasolDeck + 0.06f, 32));
+        Shapes::ellipsoid(glm::vec3(0.05f), 8, 6).transform(at({0.0f, kPeak + 0.05f, 0.0f})));
+    pole.append(Shapes::cylinder(0.05f, kRimHeight - 0.42f, kRimHeight - 0.3f, 8));
+    pole.append(Shapes::cylinder(0.22f, kParasolDeck, kParasolDeck + 0.06f, 16));
     pole.append(ribs());
     model.addPart("pole", "pole", pole);
     folder.saveModel(model, "umbrella");

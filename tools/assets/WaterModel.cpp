@@ -12,7 +12,10 @@ namespace assets {
 
 namespace {
 
-constexpr int kDivisions = 64;
+// Grid cells per side: the vertex program lifts the water in a swell about 15 world units
+// long, so cells of about 1.6 world units (at scale 25) follow it smoothly; the ripples are
+// drawn per fragment and need no vertices.
+constexpr int kDivisions = 32;
 // The water texture repeats this many times per unit (four times across the square).
 constexpr float kUvPerUnit = 2.0f;
 
