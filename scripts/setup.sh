@@ -32,4 +32,9 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+# The build's progress goes to a log; it is shown only when the build fails.
+if ! cmake --build "$BUILD" -j"$(nproc)" >"$BUILD/build.log" 2>&1; then
+    cat "$BUILD/build.log"
+    echo "Build failed (log: $BUILD/build.log)"
+    exit 1
+fi
