@@ -96,8 +96,7 @@ glm::vec3 GamePath::nextPosition() {
                 continue;
             }
             // Only the existing object's size counts, measured in three dimensions.
-            if (object->radius + kClearance >
-                glm::distance(glm::vec3(object->modelMatrix[3]), candidate)) {
+            if (object->radius + kClearance > glm::distance(object->position(), candidate)) {
                 free = false;
                 break;
             }
@@ -110,7 +109,7 @@ glm::vec3 GamePath::nextPosition() {
 
 glm::vec3 GamePath::platformTop(int index) {
     SceneObject* platform = platforms.at(index);
-    return glm::vec3(platform->modelMatrix[3]) + glm::vec3(0.0f, platform->height, 0.0f);
+    return platform->position() + glm::vec3(0.0f, platform->height, 0.0f);
 }
 
 Model* GamePath::createModel(const char* file, const char* shader, int objectType,

@@ -17,12 +17,8 @@
 
 namespace {
 
-glm::vec3 positionOf(const orvel::scene::SceneObject* object) {
-    return glm::vec3(object->modelMatrix[3]);
-}
-
 bool touches(const orvel::scene::SceneObject* a, const orvel::scene::SceneObject* b) {
-    return glm::length(positionOf(a) - positionOf(b)) < a->radius + b->radius;
+    return glm::length(a->position() - b->position()) < a->radius + b->radius;
 }
 
 bool isPickup(int type) {
@@ -63,7 +59,7 @@ void GameState::update(double deltaTime) {
         }
     }
 
-    if (!onPlatform && positionOf(hero).y <= 0.0f) {
+    if (!onPlatform && hero->position().y <= 0.0f) {
         fellIntoWater = true;
         lives = 0;
         playEffect(sound->splashSound);

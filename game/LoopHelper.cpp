@@ -162,7 +162,7 @@ void LoopHelper::refreshMatrices() {
     const glm::mat4 lightProjection =
         glm::ortho(-kLightBoxHalfSize, kLightBoxHalfSize, -kLightBoxHalfSize, kLightBoxHalfSize,
                    kLightNear, kLightFar);
-    const glm::vec3 lampPosition(world->lamp->modelMatrix[3]);
+    const glm::vec3 lampPosition = world->lamp->position();
     const glm::mat4 lightView =
         glm::lookAt(lampPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     lightSpaceMatrix = lightProjection * lightView;
@@ -172,7 +172,7 @@ void LoopHelper::refreshMatrices() {
 void LoopHelper::uploadUniforms() {
     const glm::vec3 cameraPosition(camera->cameraMatrix[3]);
     const glm::vec3 eyeDirection = cameraPosition - camera->target;
-    const glm::vec3 lampPosition(world->lamp->modelMatrix[3]);
+    const glm::vec3 lampPosition = world->lamp->position();
     const glm::mat4 cameraToWorld = glm::inverse(view);
 
     for (const auto& entry : shaderManager->shaders) {
@@ -230,8 +230,8 @@ void LoopHelper::render() {
 void LoopHelper::collectVisibleObjects() {
     visibleObjects.clear();
     for (orvel::scene::SceneObject* object : world->getObjects()) {
-        if (!frustumCulling || frustum->containsSphere(glm::vec3(object->modelMatrix[3]),
-                                                       object->radius) != SphereTest::Outside) {
+        if (!frustumCulling ||
+            frustum->containsSphere(object->position(), object->radius) != SphereTest::Outside) {
             visibleObjects.push_back(object);
         }
     }

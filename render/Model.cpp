@@ -204,7 +204,7 @@ void Model::sendLight() {
     const GLint diffuseLocation = glGetUniformLocation(program, "light.diffuse");
     const GLint specularLocation = glGetUniformLocation(program, "light.specular");
     if (light != nullptr) {
-        lightPosition = glm::vec3(light->modelMatrix[3]);
+        lightPosition = light->position();
         lightColor = light->lightColor;
     } else {
         lightPosition = kFallbackLightPosition;

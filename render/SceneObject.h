@@ -33,6 +33,8 @@ class SceneObject {
     void rotate(int axis, const float& degrees);
     // Scales the object in its own frame.
     void scale(glm::vec3 factors);
+    // World position: the translation column of `modelMatrix`.
+    glm::vec3 position() const { return glm::vec3(modelMatrix[3]); }
 
     glm::mat4 modelMatrix;    // object to world; its translation column is the position
     glm::mat4 rotationMatrix; // product of every rotate(), nothing else

@@ -17,17 +17,8 @@ using orvel::scene::SceneObject;
 
 namespace {
 
-const float kTolerance = 1e-4f;
-
-glm::vec3 position(const SceneObject* object) {
-    return glm::vec3(object->modelMatrix[3]);
-}
-
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
-    }
-}
+using fixture::expectNear;
+using fixture::kTolerance;
 
 // What one created object must be.
 struct Expected {
@@ -153,7 +144,7 @@ TEST_F(GamePathTest, RandomPointsLieOnTheWaterClearOfEveryEarlierSolid) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         GamePath* path = build(seed);
         for (size_t i : randomlyPlaced()) {
-            const glm::vec3 point = position(path->objects[i]);
+            const glm::vec3 point = path->objects[i]->position();
             EXPECT_EQ(point.y, 0.0f) << "object " << i;
             EXPECT_GE(point.x, -21.0f);
             EXPECT_LE(point.x, 21.0f);
@@ -164,7 +155,7 @@ TEST_F(GamePathTest, RandomPointsLieOnTheWaterClearOfEveryEarlierSolid) {
                 if (earlier->objectType != Solid) {
                     continue;
                 }
-                EXPECT_GE(glm::distance(position(earlier), point), earlier->radius + 3.5f)
+                EXPECT_GE(glm::distance(earlier->position(), point), earlier->radius + 3.5f)
                     << "object " << i << " too close to object " << k;
             }
         }
@@ -235,24 +226,25 @@ TEST_F(GamePathTest, PickupsSitOnTheirPlatformsAndTheFirstMouseOnTheDuck) {
         GamePath* path = build(seed);
         const auto top = [&](size_t platform) {
             const SceneObject* object = path->platforms[platform];
-            return position(object) + glm::vec3(0.0f, object->height, 0.0f);
+            return object->position() + glm::vec3(0.0f, object->height, 0.0f);
         };
         // The first heart on the first chair, the first clock on the second.
-        expectNear(position(path->objects[39]), {5.0f, 4.5f, 38.0f}, "first heart");
-        EXPECT_NEAR(position(path->objects[40]).y, 4.0f, kTolerance);
+        expectNear(path->objects[39]->position(), {5.0f, 4.5f, 38.0f}, "first heart");
+        EXPECT_NEAR(path->objects[40]->position().y, 4.0f, kTolerance);
         for (size_t k = 0; k < 3; ++k) {
-            expectNear(position(path->objects[39 + 2 * k]),
+            expectNear(path->objects[39 + 2 * k]->position(),
                        top(1 + 2 * k) + glm::vec3(0.0f, 0.5f, 0.0f), "heart");
-            expectNear(position(path->objects[40 + 2 * k]), top(2 + 2 * k), "clock");
+            expectNear(path->objects[40 + 2 * k]->position(), top(2 + 2 * k), "clock");
         }
         for (size_t k = 0; k < 11; ++k) { // six green mice, then five mice
-            expectNear(position(path->objects[45 + k]), top(7 + k) + glm::vec3(0.0f, 0.2f, 0.0f),
+            expectNear(path->objects[45 + k]->position(), top(7 + k) + glm::vec3(0.0f, 0.2f, 0.0f),
                        "mouse");
         }
-        const glm::vec3 duck = position(path->objects[1]);
-        expectNear(position(path->objects[2]), duck + glm::vec3(1.0f, 4.5f, -0.1f), "duck head");
+        const glm::vec3 duck = path->objects[1]->position();
+        expectNear(path->objects[2]->position(), duck + glm::vec3(1.0f, 4.5f, -0.1f), "duck head");
         expectNear(path->duckPerch, duck + glm::vec3(2.0f, 7.1f, -0.1f), "perch");
-        expectNear(position(path->objects[38]), duck + glm::vec3(2.0f, 7.3f, -0.1f), "duck mouse");
+        expectNear(path->objects[38]->position(), duck + glm::vec3(2.0f, 7.3f, -0.1f),
+                   "duck mouse");
 
         int mice = 0;
         for (const SceneObject* object : path->objects) {

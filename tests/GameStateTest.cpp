@@ -37,9 +37,6 @@ class GameStateTest : public GameFixture {
         }
         return nullptr;
     }
-    static glm::vec3 positionOf(const SceneObject* object) {
-        return glm::vec3(object->modelMatrix[3]);
-    }
     void placeHero(glm::vec3 position) { hero->modelMatrix[3] = glm::vec4(position, 1.0f); }
     void placeObject(SceneObject* object, glm::vec3 position) {
         object->modelMatrix[3] = glm::vec4(position, 1.0f);
@@ -58,7 +55,7 @@ class GameStateTest : public GameFixture {
                     const int type = object->objectType;
                     const bool matters = type == kSolid || type == kMouse || type == kGreenMouse ||
                                          type == kHeart || type == kClock;
-                    if (matters && glm::length(positionOf(object) - p) <
+                    if (matters && glm::length(object->position() - p) <
                                        object->radius + hero->radius + 0.5f) {
                         clear = false;
                         break;
@@ -126,7 +123,7 @@ TEST_F(GameStateTest, PickupsApplyTheirEffectAndLeaveTheWorld) {
         state->restart();
         SceneObject* pickup = first(c.type);
         ASSERT_NE(pickup, nullptr);
-        placeHero(positionOf(pickup));
+        placeHero(pickup->position());
         state->timeLeft = c.timeBefore;
         state->lives = c.livesBefore;
         state->update(0.0);
@@ -142,7 +139,7 @@ TEST_F(GameStateTest, PickupsApplyTheirEffectAndLeaveTheWorld) {
 TEST_F(GameStateTest, TheSixthMouseWins) {
     startMusic();
     state->miceLeft = 1;
-    placeHero(positionOf(first(kMouse)));
+    placeHero(first(kMouse)->position());
     state->update(0.0);
     EXPECT_EQ(state->miceLeft, 0);
     EXPECT_TRUE(state->isOver());
@@ -155,7 +152,7 @@ TEST_F(GameStateTest, TheSixthMouseWins) {
 TEST_F(GameStateTest, AGreenMouseTakesTheLastLife) {
     startMusic();
     state->lives = 1;
-    placeHero(positionOf(first(kGreenMouse)));
+    placeHero(first(kGreenMouse)->position());
     state->update(0.0);
     EXPECT_EQ(state->lives, 0);
     EXPECT_TRUE(state->isOver());
@@ -210,7 +207,7 @@ TEST_F(GameStateTest, TimeRunningOutWithTheLastMouseIsALoss) {
     startMusic();
     state->miceLeft = 1;
     state->timeLeft = 0.2;
-    placeHero(positionOf(first(kMouse)));
+    placeHero(first(kMouse)->position());
     state->update(0.5);
     EXPECT_EQ(state->miceLeft, 0);
     EXPECT_TRUE(effectPlaying(sound->gameOverSound));
@@ -221,7 +218,7 @@ TEST_F(GameStateTest, TimeRunningOutWithTheLastMouseIsALoss) {
 TEST_F(GameStateTest, ResetBringsEatenPickupsBackInPlace) {
     const std::vector<SceneObject*> before = world->objects;
     SceneObject* mouse = first(kMouse, 2);
-    placeHero(positionOf(mouse));
+    placeHero(mouse->position());
     state->update(0.0);
     ASSERT_FALSE(inWorld(mouse));
     EXPECT_EQ(world->objects.size(), before.size() - 1);

@@ -28,7 +28,7 @@ class InputHandlerTest : public GameFixture {
         loop->world->hero->body->modelMatrix =
             glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(3.0f));
     }
-    glm::vec3 heroPosition() { return glm::vec3(loop->world->hero->body->modelMatrix[3]); }
+    glm::vec3 heroPosition() { return loop->world->hero->body->position(); }
 };
 
 } // namespace

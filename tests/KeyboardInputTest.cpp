@@ -65,7 +65,7 @@ class KeyboardInputTest : public GameFixture {
     }
     void startGame() { orvel::loop::onKey(context->window, GLFW_KEY_S, 0, GLFW_PRESS, 0); }
     orvel::scene::Model* body() { return loop->world->hero->body; }
-    glm::vec3 heroPosition() { return glm::vec3(body()->modelMatrix[3]); }
+    glm::vec3 heroPosition() { return body()->position(); }
 
     std::string windowId;
 };

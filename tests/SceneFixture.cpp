@@ -4,6 +4,7 @@
 #include "render/ShaderManager.h"
 
 #include <FreeImage.h>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace fixture {
@@ -147,3 +148,9 @@ WorkingDirectory::~WorkingDirectory() {
 }
 
 } // namespace fixture
+
+void fixture::expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
+    }
+}

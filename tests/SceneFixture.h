@@ -3,12 +3,20 @@
 #include "TempDir.h"
 
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <string>
 
 class Shader;
 
 // Small real files for the scene tests: GLSL programs, OBJ models and images.
 namespace fixture {
+
+// How far apart two world positions may be and still count as the same place.
+constexpr float kTolerance = 1e-4f;
+
+// Expects each component of `actual` within kTolerance of `expected`; `what` names the
+// object in the failure message.
+void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what);
 
 // A program declaring "position", "normal", "texCoords" and "tangent" at locations 0..3 and
 // using every uniform a model draw sends, so the linker keeps all of them.

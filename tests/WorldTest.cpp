@@ -21,17 +21,8 @@ using orvel::scene::SceneObject;
 
 namespace {
 
-const float kTolerance = 1e-4f;
-
-glm::vec3 position(const SceneObject* object) {
-    return glm::vec3(object->modelMatrix[3]);
-}
-
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
-    }
-}
+using fixture::expectNear;
+using fixture::kTolerance;
 
 // The hero body's start placement: at (0, 2.5, 0), scaled by 3, not turned.
 glm::mat4 heroStart() {
@@ -105,14 +96,14 @@ TEST_F(WorldTest, BuildsSeventyFiveObjectsInDrawOrderLitByTheLamp) {
         EXPECT_EQ(model->light, world.lamp);
     }
 
-    expectNear(position(world.objects[0]), {0, 2, 0}, "pool");
-    expectNear(position(world.objects[1]), {0, 2, 0}, "surroundings");
+    expectNear(world.objects[0]->position(), {0, 2, 0}, "pool");
+    expectNear(world.objects[1]->position(), {0, 2, 0}, "surroundings");
     for (int i = 0; i < 7; ++i) {
         const float z = 15.0f * i - 40.0f;
-        expectNear(position(world.objects[2 + i]), {32, 0, z}, "right palm");
+        expectNear(world.objects[2 + i]->position(), {32, 0, z}, "right palm");
         // The right row is turned half a revolution, the left one not at all.
         EXPECT_NEAR(world.objects[2 + i]->modelMatrix[0][0], -1.0f, kTolerance);
-        expectNear(position(world.objects[9 + i]), {-32, 0, z}, "left palm");
+        expectNear(world.objects[9 + i]->position(), {-32, 0, z}, "left palm");
         EXPECT_EQ(world.objects[9 + i]->rotationMatrix, glm::mat4(1.0f));
     }
     EXPECT_EQ(world.objects[72]->modelMatrix,
@@ -127,7 +118,7 @@ TEST_F(WorldTest, BuildsSeventyFiveObjectsInDrawOrderLitByTheLamp) {
     EXPECT_EQ(world.hero->tailSwing, 0.0f);
 
     ASSERT_NE(world.lamp, nullptr);
-    expectNear(position(world.lamp), {-20, 30, 15}, "lamp");
+    expectNear(world.lamp->position(), {-20, 30, 15}, "lamp");
     EXPECT_EQ(world.lamp->lightColor, glm::vec3(1.0f));
     EXPECT_EQ(world.lamp->shader, shaders->getShader("LampLighting"));
     EXPECT_EQ(world.lamp->objectType, Scenery);

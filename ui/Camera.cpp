@@ -29,7 +29,7 @@ Camera::Camera(Model* hero)
 Camera::~Camera() = default;
 
 void Camera::followHero() {
-    target = glm::vec3(hero->modelMatrix[3]);
+    target = hero->position();
     heroRotation = hero->rotationMatrix;
 }
 

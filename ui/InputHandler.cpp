@@ -17,10 +17,6 @@ namespace loop {
 
 namespace {
 
-glm::vec3 positionOf(const orvel::scene::SceneObject* object) {
-    return glm::vec3(object->modelMatrix[3]);
-}
-
 bool held(GLFWwindow* window, int key) {
     return glfwGetKey(window, key) == GLFW_PRESS;
 }
@@ -41,7 +37,7 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     centerX = width / 2;
     centerY = height / 2;
     jumping = false;
-    jumpStartY = positionOf(globalHero->body).y;
+    jumpStartY = globalHero->body->position().y;
     falling = false;
     tailSwingUp = true;
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
@@ -85,7 +81,7 @@ void InputHandler::update(float deltaTime) {
 
 float InputHandler::jumpOrFall(float step) {
     const orvel::scene::SceneObject* body = globalHero->body;
-    const glm::vec3 position = positionOf(body);
+    const glm::vec3 position = body->position();
     if (held(window, GLFW_KEY_SPACE) && !falling) {
         if (!jumping) {
             jumpStartY = position.y;
@@ -113,13 +109,13 @@ float InputHandler::jumpOrFall(float step) {
 void InputHandler::bumpTest(float forward) {
     const orvel::scene::SceneObject* body = globalHero->body;
     const orvel::scene::SceneObject* platform = globalLoopHelper->gameState->currentPlatform;
-    const glm::vec3 hero = positionOf(body);
-    const glm::vec3 target = positionOf(platform);
+    const glm::vec3 hero = body->position();
+    const glm::vec3 target = platform->position();
     const float distance = glm::length(target - hero);
     if (distance < body->radius + platform->radius && platform->height > hero.y + body->height &&
         target.z - (hero.z + body->radius) < 0.0f) {
         moveHero(glm::vec3(0.0f, 0.0f, -forward));
-        if (positionOf(body).y + body->height > target.y) {
+        if (body->position().y + body->height > target.y) {
             moveHero(glm::vec3(0.0f, kStepUp, 0.0f));
         }
     }
