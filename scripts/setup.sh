@@ -6,12 +6,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-PACKAGES=(
-    build-essential cmake pkg-config
-    libglfw3-dev libglew-dev libassimp-dev libfreeimage-dev libfreetype-dev libglm-dev
-    libopenal-dev libopenal-data libsndfile1-dev libgtest-dev
-    libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick fonts-ocr-a
-)
+# One package a line; "#" starts a comment.
+mapfile -t PACKAGES < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$ROOT/scripts/debian-packages.txt")
 
 missing=()
 for package in "${PACKAGES[@]}"; do
