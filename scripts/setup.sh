@@ -1,36 +1,106 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing), then
-# configures and builds everything into build/. Safe to run again at any time.
+# configures and builds into build/. Safe to run again at any time.
+#
+# Usage: setup.sh [play|all]
+#   play  the game and its data only (what ./play.sh needs)
+#   all   everything: game, data, tests, benchmarks, tools (the default)
+#
+# On a terminal it shows one line that follows the work; otherwise (CI) one line per stage.
+# The full output goes to build/build.log; on a failure its tail and its path are printed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+LOG="$BUILD/build.log"
+WHAT="${1:-all}"
+case "$WHAT" in
+    play) TARGETS=(--target lidorra) ;;
+    all) TARGETS=() ;;
+    *)
+        echo "usage: $0 [play|all]" >&2
+        exit 2
+        ;;
+esac
+
+mkdir -p "$BUILD"
+: >"$LOG"
+
+if [ -t 1 ]; then
+    TERMINAL=1
+else
+    TERMINAL=0
+fi
+CURRENT=""
+# Shows what the set-up is doing: rewrites the line on a terminal, prints a new stage once
+# otherwise.
+progress() {
+    if ((TERMINAL)); then
+        printf '\r\033[KSet-up: %s' "$1"
+    elif [ "$2" != "$CURRENT" ]; then
+        echo "Set-up: $2"
+    fi
+    CURRENT="$2"
+}
+finish() {
+    if ((TERMINAL)); then
+        printf '\r\033[K'
+    fi
+}
+fail() {
+    finish
+    tail -n 40 "$LOG"
+    echo "$1 failed (log: $LOG)"
+    exit 1
+}
 
 # One package a line; "#" starts a comment.
-mapfile -t PACKAGES < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$ROOT/scripts/debian-packages.txt")
-
+mapfile -t PACKAGES < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' \
+    "$ROOT/scripts/debian-packages.txt")
 missing=()
 for package in "${PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$package")
     fi
 done
-
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
+    progress "installing ${missing[*]}" "installing ${missing[*]}"
     SUDO=""
     if [ "$(id -u)" -ne 0 ]; then
         SUDO="sudo"
     fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    {
+        $SUDO apt-get update -q &&
+            DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
+                "${missing[@]}"
+    } </dev/null >>"$LOG" 2>&1 || fail "Installing packages"
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# The build's progress goes to a log; it is shown only when the build fails.
-if ! cmake --build "$BUILD" -j"$(nproc)" >"$BUILD/build.log" 2>&1; then
-    cat "$BUILD/build.log"
-    echo "Build failed (log: $BUILD/build.log)"
-    exit 1
+progress "configuring" "configuring"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$LOG" 2>&1 ||
+    fail "Configuring"
+
+# The build prints "[ NN%] ..." lines; the asset generator announces itself.
+progress "building" "building"
+percent=0
+set +e
+cmake --build "$BUILD" -j"$(nproc)" "${TARGETS[@]}" 2>&1 | tee -a "$LOG" | {
+    stage="building"
+    while IFS= read -r line; do
+        if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]]; then
+            percent="${BASH_REMATCH[1]}"
+        fi
+        if [[ "$line" == *"Generating models"* ]]; then
+            stage="generating data"
+        elif [[ "$line" == *"Built target lidorra_assets"* ]]; then
+            stage="building"
+        fi
+        progress "$stage, build $percent%" "$stage"
+    done
+}
+status="${PIPESTATUS[0]}"
+set -e
+if [ "$status" -ne 0 ]; then
+    fail "Build"
 fi
+finish
