@@ -11,6 +11,7 @@
 #include "DuckModel.h"
 #include "EnvironmentModel.h"
 #include "FontInstaller.h"
+#include "GameIcon.h"
 #include "GameSounds.h"
 #include "HeartModel.h"
 #include "LifePreserverModel.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     std::vector<std::function<void()>> jobs[2] = {
         {[&] { EnvironmentModel::generate(data); }, [&] { PoolModel::generate(data); },
          [&] { CatModel::generate(data); }, [&] { MusicLoop::generate(data); },
-         [&] { FontInstaller::generate(data, font); }},
+         [&] { FontInstaller::generate(data, font); }, [&] { GameIcon::generate(data); }},
         {[&] { SkyGenerator::generate(data); }, [&] { PalmModel::generate(data); },
          [&] { WaterModel::generate(data); }, [&] { BallModels::generate(data); },
          [&] { LifePreserverModel::generate(data); }, [&] { DuckModel::generate(data); },

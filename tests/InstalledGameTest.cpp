@@ -1,0 +1,138 @@
+// The game as a player installs it: `cmake --install` into a prefix, and the Debian package
+// from cpack unpacked into a folder. The lidorra command is started from another folder, with
+// the game's optional arguments, shows the start prompt and quits with Escape.
+
+#include "ChildProcess.h"
+#include "Screenshot.h"
+#include "TempDir.h"
+#include "TextProbe.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// Runs a command to its end; returns its exit status and keeps what it printed.
+int run(const std::string& program, const std::vector<std::string>& arguments,
+        const fs::path& folder, std::string* printed = nullptr) {
+    ChildProcess command(program, arguments, folder.string());
+    const int status = command.wait(600.0);
+    if (printed != nullptr) {
+        *printed = command.output + command.errors;
+    }
+    return status;
+}
+
+// Installs the build into `prefix`; returns the prefix.
+fs::path installWithCmake(const fs::path& scratch) {
+    const fs::path prefix = scratch / "prefix";
+    std::string printed;
+    EXPECT_EQ(run("cmake", {"--install", LIDORRA_BUILD_DIR, "--prefix", prefix.string()}, scratch,
+                  &printed),
+              0)
+        << printed;
+    return prefix;
+}
+
+// Builds the Debian package and unpacks it; returns the folder that stands for /usr.
+fs::path unpackDebianPackage(const fs::path& scratch) {
+    const fs::path packages = scratch / "packages";
+    std::string printed;
+    EXPECT_EQ(run("cpack",
+                  {"-G", "DEB", "-B", packages.string(), "--config",
+                   std::string(LIDORRA_BUILD_DIR) + "/CPackConfig.cmake"},
+                  scratch, &printed),
+              0)
+        << printed;
+    fs::path deb;
+    for (const auto& entry : fs::directory_iterator(packages)) {
+        if (entry.path().extension() == ".deb") {
+            deb = entry.path();
+        }
+    }
+    EXPECT_FALSE(deb.empty()) << printed;
+    const fs::path root = scratch / "root";
+    EXPECT_EQ(run("dpkg-deb", {"-x", deb.string(), root.string()}, scratch), 0);
+    std::string depends;
+    run("dpkg-deb", {"-f", deb.string(), "Depends"}, scratch, &depends);
+    // The run-time libraries come from the executable's links.
+    for (const char* library : {"libglfw3", "libassimp5", "libopenal1", "libfreeimage3"}) {
+        EXPECT_NE(depends.find(library), std::string::npos) << depends;
+    }
+    return root / "usr";
+}
+
+std::string findGameWindow(pid_t pid, double timeoutSeconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::istringstream ids(
+            captureOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid),
+                           "--name", "^Lidorra with Sir Pelluric$"}));
+        std::string id;
+        if (ids >> id) {
+            return id;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(InstalledGameTest, TheLidorraCommandStartsTheGameFromAnyFolder) {
+    struct Case {
+        const char* how;
+        std::function<fs::path(const fs::path&)> install;
+    };
+    const Case cases[] = {
+        {"cmake --install", installWithCmake},
+        {"Debian package", unpackDebianPackage},
+    };
+    // Notices are drawn at 1.5 times the font size, centred by their length.
+    const std::string promptText = "Press 'S' to start the game...";
+    const TextProbe prompt(kWidth, kHeight, promptText,
+                           0.45f - static_cast<float>(promptText.size()) * 0.0125f, 0.6f, 1.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir scratch;
+        const fs::path prefix = c.install(scratch.path);
+        for (const char* file :
+             {"bin/lidorra", "share/lidorra/Shader/Water.frag", "share/lidorra/Models/cat/body.obj",
+              "share/lidorra/Media/splash.mp3", "share/applications/lidorra.desktop",
+              "share/icons/hicolor/256x256/apps/lidorra.png"}) {
+            EXPECT_TRUE(fs::exists(prefix / file)) << file;
+        }
+
+        // Started from a folder that has nothing of the game.
+        TempDir elsewhere;
+        ChildProcess game((prefix / "bin/lidorra").string(),
+                          {std::to_string(kWidth), std::to_string(kHeight), "60"},
+                          elsewhere.path.string());
+        const std::string window = findGameWindow(game.pid, 120.0);
+        ASSERT_FALSE(window.empty()) << "no window; output: " << game.output << game.errors;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        bool shown = false;
+        while (!shown && std::chrono::steady_clock::now() < deadline && game.running()) {
+            shown = prompt.shownIn(Screenshot(window));
+        }
+        EXPECT_TRUE(shown) << "no start prompt";
+
+        captureOutput({"xdotool", "windowfocus", "--sync", window});
+        // Held until the game has seen it: a slow frame polls the key only once per frame.
+        captureOutput({"xdotool", "keydown", "Escape"});
+        const int status = game.wait(60.0);
+        captureOutput({"xdotool", "keyup", "Escape"});
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(game.output, "");
+    }
+}
