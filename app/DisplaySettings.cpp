@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -19,7 +20,48 @@ void readInt(const char* argument, int& value, const char* errorLine) {
     }
 }
 
+// The largest width and height among the video modes of every connected monitor: what the
+// display can show. Zero when GLFW reports no monitor.
+void largestVideoMode(int& width, int& height) {
+    width = 0;
+    height = 0;
+    int monitorCount = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&monitorCount);
+    for (int m = 0; m < monitorCount; ++m) {
+        int modeCount = 0;
+        const GLFWvidmode* modes = glfwGetVideoModes(monitors[m], &modeCount);
+        for (int i = 0; i < modeCount; ++i) {
+            width = std::max(width, modes[i].width);
+            height = std::max(height, modes[i].height);
+        }
+    }
+}
+
+// The driver's largest viewport and render target: the window's framebuffer must fit both.
+bool framebufferFitsDriver(GLFWwindow* window) {
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    return width <= std::min(viewport[0], renderbuffer) &&
+           height <= std::min(viewport[1], renderbuffer);
+}
+
 } // namespace
+
+bool DisplaySettings::sizeFitsDisplay(int width, int height, int displayWidth, int displayHeight) {
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    // The default window always opens, even on a display smaller than it. With no monitor
+    // known, X's own limit on a window side still holds.
+    const int widest = displayWidth > 0 ? std::max(displayWidth, kDefaultWidth) : kXWindowLimit;
+    const int tallest = displayHeight > 0 ? std::max(displayHeight, kDefaultHeight) : kXWindowLimit;
+    return width <= widest && height <= tallest;
+}
 
 DisplaySettings::DisplaySettings(int argc, const char* const* argv) {
     if (argc < 4) {
@@ -49,9 +91,14 @@ GLFWwindow* DisplaySettings::createWindow() {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
 
     GLFWwindow* window = nullptr;
-    // GLFW rejects a size that is not positive itself, but reports it on its error
-    // channel; keep the console to our one line.
-    if (width > 0 && height > 0) {
+    // GLFW rejects a size that is not positive itself, but reports it on its error channel;
+    // keep the console to our one line. A size beyond what the display can show is refused
+    // before the window is made: X keeps only 16 bits of a size and fails on large ones,
+    // and the render targets would take gigabytes.
+    int displayWidth = 0;
+    int displayHeight = 0;
+    largestVideoMode(displayWidth, displayHeight);
+    if (sizeFitsDisplay(width, height, displayWidth, displayHeight)) {
         if (fullscreen) {
             glfwWindowHint(GLFW_REFRESH_RATE, refreshRate);
             window =
@@ -69,6 +116,11 @@ GLFWwindow* DisplaySettings::createWindow() {
     glewExperimental = GL_TRUE;
     if (glewInit() != GLEW_OK) {
         platform::fatalError("Failed to initialize GLEW");
+    }
+    if (!framebufferFitsDriver(window)) {
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        platform::fatalError("Failed to create window");
     }
     return window;
 }

@@ -7,6 +7,10 @@ struct GLFWwindow;
 class DisplaySettings {
   public:
     static constexpr const char* kWindowTitle = "Lidorra with Sir Pelluric";
+    static constexpr int kDefaultWidth = 1024; // screen coordinates
+    static constexpr int kDefaultHeight = 768; // screen coordinates
+    // X keeps window sizes in signed 16 bits.
+    static constexpr int kXWindowLimit = 32767;
 
     // Reads "width height refreshRate [-f]"; the three numbers only when all three are
     // given. A number that cannot be read is a start-up error.
@@ -16,12 +20,18 @@ class DisplaySettings {
     DisplaySettings(const DisplaySettings&) = delete;
     DisplaySettings& operator=(const DisplaySettings&) = delete;
 
+    // True when a window of `width` x `height` can be made on a display whose largest video
+    // mode is `displayWidth` x `displayHeight` (0 x 0: no monitor known): positive, and no
+    // larger than the display, though the default window always fits.
+    static bool sizeFitsDisplay(int width, int height, int displayWidth, int displayHeight);
+
     // Opens the window with an OpenGL 3.3 core context made current and GLEW loaded, or
-    // ends the program with the matching start-up error.
+    // ends the program with the matching start-up error; a size the display or the driver
+    // cannot hold fails as window creation does.
     GLFWwindow* createWindow();
 
-    int width = 1024; // screen coordinates
-    int height = 768; // screen coordinates
+    int width = kDefaultWidth;   // screen coordinates
+    int height = kDefaultHeight; // screen coordinates
     bool fullscreen = false;
     int refreshRate = 60; // Hz, only hinted for full screen
 };

@@ -1,6 +1,7 @@
 #include "passes/SkyBox.h"
 
 #include "platform/DataPath.h"
+#include "render/ImageFile.h"
 
 #include <FreeImage.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -100,21 +101,15 @@ void SkyBox::buildCube() {
 }
 
 bool SkyBox::loadFace(const std::string& path, GLenum face) {
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN) {
-        return false;
-    }
-    FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
-    if (loaded == nullptr) {
-        return false;
-    }
-    // FreeImage keeps the bottom row first; cube-map faces start with the top row.
-    FreeImage_FlipVertical(loaded);
-    FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
-    FreeImage_Unload(loaded);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
+    std::string problem;
+    FIBITMAP* image = loadImage32(path, maxSide, problem);
     if (image == nullptr) {
         return false;
     }
+    // FreeImage keeps the bottom row first; cube-map faces start with the top row.
+    FreeImage_FlipVertical(image);
     glTexImage2D(face, 0, GL_RGBA8, FreeImage_GetWidth(image), FreeImage_GetHeight(image), 0,
                  GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image));
     FreeImage_Unload(image);

@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <cctype>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iostream>
@@ -29,20 +30,32 @@ Text::Text(Shader* shader, int width, int height)
     glUniform4f(glGetUniformLocation(shader->program, "textColor"), textColor.r, textColor.g,
                 textColor.b, textColor.a);
 
+    // A font that cannot be read, or whose glyphs do not load (a truncated file), is named in
+    // one line; the game goes on without text.
+    const std::string fontFile = platform::nativePath(kFontPath);
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) {
         std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
+        library = nullptr;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, platform::nativePath(kFontPath).c_str(), 0, &face)) {
-        std::cout << "ERROR::FREETYPE: Failed to load font" << std::endl;
+    if (library != nullptr && FT_New_Face(library, fontFile.c_str(), 0, &face)) {
+        std::cout << "ERROR::FREETYPE: Failed to load font " << fontFile << std::endl;
+        face = nullptr;
     }
-    FT_Set_Pixel_Sizes(face, 0, kPixelHeight);
-    // Glyph bitmaps are tightly packed single bytes.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    loadGlyphs(face);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
+    if (face != nullptr) {
+        FT_Set_Pixel_Sizes(face, 0, kPixelHeight);
+        // Glyph bitmaps are tightly packed single bytes.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (!loadGlyphs(face)) {
+            std::cout << "ERROR::FREETYPE: Failed to load the glyphs of font " << fontFile
+                      << std::endl;
+        }
+        FT_Done_Face(face);
+    }
+    if (library != nullptr) {
+        FT_Done_FreeType(library);
+    }
 
     buildQuad();
 }
@@ -92,11 +105,12 @@ void Text::drawText(std::string text, float x, float y) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Text::loadGlyphs(void* faceHandle) {
+bool Text::loadGlyphs(void* faceHandle) {
     FT_Face face = static_cast<FT_Face>(faceHandle);
+    bool complete = true;
     for (int code = 0; code < kGlyphCount; ++code) {
         if (FT_Load_Char(face, code, FT_LOAD_RENDER)) {
-            std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
+            complete = false;
             continue;
         }
         const FT_GlyphSlot slot = face->glyph;
@@ -114,8 +128,13 @@ void Text::loadGlyphs(void* faceHandle) {
             glm::ivec2(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)),
             glm::ivec2(slot->bitmap_left, slot->bitmap_top), static_cast<GLuint>(slot->advance.x)};
         glyphs.insert(std::make_pair(static_cast<char>(code), glyph));
+        // Every letter and digit has ink: an empty one means the outlines were not there.
+        if (std::isalnum(code) && (glyph.size.x == 0 || glyph.size.y == 0)) {
+            complete = false;
+        }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    return complete;
 }
 
 void Text::buildQuad() {

@@ -51,8 +51,9 @@ class Text {
     glm::mat4 projection;
 
   private:
-    // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each.
-    void loadGlyphs(void* face);
+    // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each; false when a
+    // glyph failed to load or a letter or digit came out empty.
+    bool loadGlyphs(void* face);
     // Builds the vertex array for one dynamic quad of (x, y, u, v) vertices.
     void buildQuad();
 };

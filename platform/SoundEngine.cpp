@@ -1,6 +1,7 @@
 #include "platform/SoundEngine.h"
 
 #include "platform/DataPath.h"
+#include "platform/ReportOnce.h"
 
 #include <algorithm>
 
@@ -115,6 +116,8 @@ const SoundEngine::Clip* SoundEngine::clipFor(const std::string& file) {
                 clip.reset();
             }
         }
+    } else {
+        platform::reportOnce("Error: Could not read sound file " + file);
     }
     // A file that cannot be played is remembered too, so it is not read again each time.
     return (clips[file] = std::move(clip)).get();

@@ -2,6 +2,8 @@
 
 #include "platform/DataPath.h"
 #include "platform/FatalError.h"
+#include "platform/ReportOnce.h"
+#include "render/ImageFile.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 
@@ -79,17 +81,12 @@ FIBITMAP* decodeImage(const std::string& file, bool& owned) {
             return cached;
         }
     }
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
-    if (format == FIF_UNKNOWN) {
-        return nullptr;
-    }
-    FIBITMAP* bitmap = FreeImage_Load(format, file.c_str(), 0);
-    if (bitmap == nullptr) {
-        return nullptr;
-    }
-    FIBITMAP* bitmap32 = FreeImage_ConvertTo32Bits(bitmap);
-    FreeImage_Unload(bitmap);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    std::string problem;
+    FIBITMAP* bitmap32 = loadImage32(file, maxSide, problem);
     if (bitmap32 == nullptr) {
+        platform::reportOnce(problem);
         return nullptr;
     }
     if (cache != nullptr) {

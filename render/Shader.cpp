@@ -3,9 +3,57 @@
 #include "platform/DataPath.h"
 #include "platform/FatalError.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
+
+namespace {
+
+// The folder below the working directory that holds the programs.
+constexpr const char* kShaderFolder = "Shader";
+
+// Reads a whole regular file; false for anything else (missing, a folder, unreadable).
+bool readSource(const std::string& file, std::string& source) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return false;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.good()) {
+        return false;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    if (stream.bad()) {
+        return false;
+    }
+    source = text.str();
+    return true;
+}
+
+// Where the game's data folder is, for a game started from somewhere else: beside the
+// executable in a build tree, or in share/lidorra of an installed game.
+std::string dataFolderHint() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string advice = "The game runs from its data folder, the one that holds Shader, "
+                               "Models and Media";
+    if (error) {
+        return advice + ".";
+    }
+    const std::filesystem::path here = executable.parent_path();
+    for (const std::filesystem::path& candidate :
+         {here / "data", here.parent_path().parent_path() / "share" / "lidorra"}) {
+        if (std::filesystem::is_directory(candidate / kShaderFolder, error)) {
+            return advice + ": " + candidate.lexically_normal().string();
+        }
+    }
+    return advice + ".";
+}
+
+} // namespace
 
 Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath) {
     program = glCreateProgram();
@@ -20,13 +68,14 @@ Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath) {
 void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out) {
     // The message names the file actually looked for.
     const std::string file = platform::nativePath(path);
-    std::ifstream stream(file);
-    if (!stream.good()) {
-        platform::fatalError("Error: Could not load shader file " + file);
+    std::string source;
+    if (!readSource(file, source)) {
+        std::string line = "Error: Could not load shader file " + file;
+        if (!std::filesystem::is_directory(kShaderFolder)) {
+            line += "\n" + dataFolderHint();
+        }
+        platform::fatalError(line);
     }
-    const std::string source((std::istreambuf_iterator<char>(stream)),
-                             std::istreambuf_iterator<char>());
-    stream.close();
 
     out = glCreateShader(stageType);
     if (out == 0) {
@@ -45,7 +94,7 @@ void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out
     glGetShaderiv(out, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(length > 0 ? length : 1, '\0');
     glGetShaderInfoLog(out, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    platform::fatalError(log.data());
+    platform::fatalError("Error: Could not compile shader file " + file + "\n" + log.data());
 }
 
 void Shader::link() {

@@ -46,6 +46,33 @@ TEST(DisplaySettingsTest, ParsesTheCommandLine) {
     }
 }
 
+TEST(DisplaySettingsTest, AWindowMustFitTheDisplay) {
+    struct Case {
+        int width, height, displayWidth, displayHeight;
+        bool fits;
+    };
+    const Case cases[] = {
+        {1024, 768, 1920, 1080, true},
+        {1920, 1080, 1920, 1080, true},
+        {1921, 1080, 1920, 1080, false},
+        {1920, 1081, 1920, 1080, false},
+        {1024, 768, 800, 600, true}, // the default window opens on any display
+        {1025, 600, 800, 600, false},
+        {0, 600, 1920, 1080, false},
+        {800, -5, 1920, 1080, false},
+        {70000, 70000, 1920, 1080, false},
+        {2147483647, 2147483647, 1920, 1080, false},
+        {32767, 32767, 0, 0, true}, // no monitor known: only X's limit
+        {32768, 600, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            DisplaySettings::sizeFitsDisplay(c.width, c.height, c.displayWidth, c.displayHeight),
+            c.fits)
+            << c.width << "x" << c.height << " on " << c.displayWidth << "x" << c.displayHeight;
+    }
+}
+
 TEST(DisplaySettingsDeathTest, ReportsTheFirstArgumentThatIsNoInt) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct ErrorCase {

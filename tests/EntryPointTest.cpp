@@ -44,6 +44,12 @@ TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
         {{"800", "600", "x1"}, "please use int for refresh rate\n"},
         {{"0", "600", "60"}, "Failed to create window\n"},
         {{"-5", "600", "60"}, "Failed to create window\n"},
+        // Beyond what the display can hold: refused before X or the driver sees them.
+        {{"2147483647", "2147483647", "60"}, "Failed to create window\n"},
+        {{"65535", "65535", "60"}, "Failed to create window\n"},
+        {{"32767", "32767", "60"}, "Failed to create window\n"},
+        {{"32768", "600", "60"}, "Failed to create window\n"},
+        {{"70000", "70000", "60"}, "Failed to create window\n"},
     };
     TempDir emptyFolder;
     for (const Case& c : cases) {
@@ -55,33 +61,54 @@ TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
 }
 
 TEST(EntryPointTest, BrokenShaderFolderEndsWithItsLineAndStatusOne) {
+    enum class Damage { Missing, Folder, Content };
     struct Case {
         const char* brokenFile;
-        const char* content; // nullptr: the file is missing
-        std::string output;  // what the game prints, when it is our own line
+        Damage damage;
+        const char* content; // for Damage::Content
+        std::string output;  // what the game prints first
     };
     const Case cases[] = {
-        {"Water.frag", nullptr, "Error: Could not load shader file Shader/Water.frag\n"},
-        {"Shadow.frag", "#version 330 core\nvoid main() { undeclared = 1; }\n", ""},
+        {"Water.frag", Damage::Missing, nullptr,
+         "Error: Could not load shader file Shader/Water.frag\n"},
+        {"Font.frag", Damage::Folder, nullptr,
+         "Error: Could not load shader file Shader/Font.frag\n"},
+        // The compiler's own log, after the file it is about.
+        {"Shadow.frag", Damage::Content, "#version 330 core\nvoid main() { undeclared = 1; }\n",
+         "Error: Could not compile shader file Shader/Shadow.frag\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.brokenFile);
         // A copy of the game's shaders with one file removed or broken.
         TempDir folder;
         std::filesystem::copy(std::filesystem::path(LIDORRA_DATA_DIR) / "Shader",
                               folder.path / "Shader");
         std::filesystem::remove(folder.path / "Shader" / c.brokenFile);
-        if (c.content != nullptr) {
+        if (c.damage == Damage::Folder) {
+            std::filesystem::create_directory(folder.path / "Shader" / c.brokenFile);
+        } else if (c.damage == Damage::Content) {
             folder.write(std::string("Shader/") + c.brokenFile, c.content);
         }
         ChildProcess game(LIDORRA_BINARY, {}, folder.path.string());
-        EXPECT_EQ(game.wait(60.0), 1) << c.brokenFile;
-        if (c.content == nullptr) {
-            EXPECT_EQ(game.output, c.output);
-        } else {
-            // The compiler's own log, one line naming the culprit.
+        EXPECT_EQ(game.wait(60.0), 1);
+        EXPECT_EQ(game.output.substr(0, c.output.size()), c.output) << game.output;
+        if (c.damage == Damage::Content) {
             EXPECT_NE(game.output.find("undeclared"), std::string::npos) << game.output;
+        } else {
+            EXPECT_EQ(game.output, c.output);
         }
     }
+}
+
+TEST(EntryPointTest, StartedOutsideItsDataFolderItSaysWhereThatIs) {
+    TempDir emptyFolder;
+    ChildProcess game(LIDORRA_BINARY, {}, emptyFolder.path.string());
+    EXPECT_EQ(game.wait(60.0), 1);
+    const std::string hint = "The game runs from its data folder, the one that holds Shader, "
+                             "Models and Media: " +
+                             std::filesystem::path(LIDORRA_DATA_DIR).lexically_normal().string();
+    EXPECT_EQ(game.output.rfind("Error: Could not load shader file Shader/", 0), 0u) << game.output;
+    EXPECT_NE(game.output.find("\n" + hint + "\n"), std::string::npos) << game.output;
 }
 
 TEST(EntryPointTest, OpensTheTitledWindowAndEscapeEndsWithStatusZero) {

@@ -5,8 +5,10 @@
 #include "SceneFixture.h"
 #include "TempDir.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 using orvel::scene::Model;
@@ -53,6 +55,29 @@ GLint levelWidth(GLuint texture, GLint level) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
     glBindTexture(GL_TEXTURE_2D, 0);
     return width;
+}
+
+// The start of a PNG file whose header gives `width` x `height` pixels, cut off where its
+// pixels begin.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char byte : type + data) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(~crc);
+    };
+    const std::string header =
+        bigEndian(width) + bigEndian(height) + std::string("\x08\x02\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", std::string("\x78\x9c", 2));
 }
 
 } // namespace
@@ -157,8 +182,27 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
                  "map_Bump empty.png\n");
     folder.write("Models/broken/notAnImage.png", "this is text, not a picture\n");
     folder.write("Models/broken/empty.png", "");
+    // A header claiming 20000 x 20000 pixels: refused before a pixel is decoded.
+    folder.write("Models/huge/m.obj", fixture::triangleObj());
+    folder.write("Models/huge/fixture.mtl", "newmtl m\nmap_Kd huge.png\n");
+    folder.write("Models/huge/huge.png", pngHeader(20000, 20000));
 
+    ::testing::internal::CaptureStdout();
     Model* model = load("Models//broken//m.obj");
+    // A second model with the same textures names none of them again.
+    load("Models//broken//m.obj");
+    Model* huge = load("Models//huge//m.obj");
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    EXPECT_EQ(output, "Could not read image Models//broken//missing.png\n"
+                      "Could not read image Models//broken//notAnImage.png\n"
+                      "Could not read image Models//broken//empty.png\n"
+                      "Image Models//huge//huge.png is 20000 x 20000 pixels, larger than the "
+                      "driver's limit of " +
+                          std::to_string(maxSide) + "\n");
+    ASSERT_EQ(huge->texturesLoaded.size(), 1u);
+    EXPECT_EQ(levelWidth(huge->texturesLoaded[0].id, 0), 0);
     ASSERT_EQ(model->texturesLoaded.size(), 3u);
     for (const auto& texture : model->texturesLoaded) {
         EXPECT_NE(texture.id, 0u) << texture.path.C_Str();

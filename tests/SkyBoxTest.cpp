@@ -121,14 +121,31 @@ TEST_F(SkyBoxTest, DrawsTheFaceAheadUprightAndRestoresTheState) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(SkyBoxTest, MissingFaceIsReportedAndTheGameGoesOn) {
-    std::filesystem::remove(folder.path / SkyBox::kFacePaths[3]);
-    GlTestContext context;
-    ::testing::internal::CaptureStdout();
-    SkyBox sky(loadDataProgram("SkyBox"));
-    const std::string output = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(output, "ERROR::SKYBOX:: Could not load Models//cubemap//clouds//clouds_dn.tga\n");
-    EXPECT_NE(sky.cubeMap, 0u);
-    sky.draw();
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+TEST_F(SkyBoxTest, AMissingOrOversizedFaceIsReportedAndTheGameGoesOn) {
+    // A TGA header of 18 bytes claiming 65535 x 65535 pixels of 32 bits, and 100 bytes more:
+    // refused from its header, never decoded.
+    std::string huge = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, '\xff', '\xff', '\xff', '\xff', 32, 8};
+    huge += std::string(100, '\0');
+    struct Case {
+        int face;
+        const char* content; // nullptr: the face is missing
+    };
+    const Case cases[] = {{3, nullptr}, {0, huge.c_str()}};
+    for (const Case& c : cases) {
+        const std::filesystem::path face = folder.path / SkyBox::kFacePaths[c.face];
+        std::filesystem::remove(face);
+        if (c.content != nullptr) {
+            folder.write(SkyBox::kFacePaths[c.face], huge);
+        }
+        GlTestContext context;
+        ::testing::internal::CaptureStdout();
+        SkyBox sky(loadDataProgram("SkyBox"));
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(output, "ERROR::SKYBOX:: Could not load " +
+                              std::string(SkyBox::kFacePaths[c.face]) + "\n");
+        EXPECT_NE(sky.cubeMap, 0u);
+        sky.draw();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        writeFace(face, kTop[c.face], kBottom[c.face]);
+    }
 }

@@ -182,11 +182,23 @@ TEST_F(SoundEngineTest, MissingOrBrokenFilesPlayNothing) {
         files.push_back((folder.path / c.name).string());
     }
     irrklang::ISoundEngine* engine = createEngine();
+    irrklang::ISoundEngine* second = createEngine();
+    ::testing::internal::CaptureStdout();
     for (const std::string& file : files) {
         play(engine, file, false);
         play(engine, file, true);
+        play(second, file, false);
+    }
+    second->drop();
+    for (const std::string& file : files) {
         EXPECT_FALSE(engine->isCurrentlyPlaying(file.c_str())) << file;
     }
+    // Each file named once, however often and by however many engines it is played.
+    std::string named;
+    for (const std::string& file : files) {
+        named += "Error: Could not read sound file " + file + "\n";
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), named);
     wait(0.2);
     // The engine still plays what it can.
     const double goodStart = now();

@@ -1,5 +1,9 @@
 // The asset generator: writes every model, texture, sky image, font and sound the game
-// reads into its data folder. Usage: lidorra_asset_generator <data folder> <OCR-A font>.
+// reads into its data folder, and a manifest of them.
+// Usage: lidorra_asset_generator <data folder> <OCR-A font>
+//        lidorra_asset_generator --check <data folder> <stamp>...
+// The second form checks the generated files against the manifest and, when one is missing
+// or differs, removes the stamps, so the build generates everything again.
 // Deterministic: the same sources always give the same files. With LIDORRA_ASSET_TIMES set
 // in the environment it reports how long each job took on standard error.
 
@@ -15,6 +19,7 @@
 #include "GameSounds.h"
 #include "HeartModel.h"
 #include "LifePreserverModel.h"
+#include "Manifest.h"
 #include "MouseModel.h"
 #include "MusicLoop.h"
 #include "PalmModel.h"
@@ -36,8 +41,19 @@
 using namespace assets;
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--check") {
+        std::string problem;
+        if (!Manifest::check(argv[2], problem)) {
+            std::cout << "Generated data out of date (" << problem << "): generating again\n";
+            for (int i = 3; i < argc; ++i) {
+                std::remove(argv[i]);
+            }
+        }
+        return 0;
+    }
     if (argc != 3) {
-        std::cerr << "usage: " << argv[0] << " <data folder> <OCR-A font file>\n";
+        std::cerr << "usage: " << argv[0] << " <data folder> <OCR-A font file>\n"
+                  << "       " << argv[0] << " --check <data folder> <stamp>...\n";
         return 2;
     }
     const std::string data = argv[1];
@@ -79,6 +95,12 @@ int main(int argc, char** argv) {
             std::cerr << "asset generator: " << failure << "\n";
             return 1;
         }
+    }
+    try {
+        Manifest::write(data);
+    } catch (const std::exception& error) {
+        std::cerr << "asset generator: " << error.what() << "\n";
+        return 1;
     }
     return 0;
 }
