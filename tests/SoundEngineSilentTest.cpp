@@ -55,7 +55,7 @@ void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) 
 
 } // namespace
 
-TEST(SoundEngineSilentTest, WithoutAudioDevicePlaysSilentlyForTheSoundsLengthAndPrintsNothing) {
+TEST(SoundEngineSilentTest, WithoutAudioDevicePlaysSilentlyForTheSoundsLengthAndPrintsOnlyOurLines) {
     TempDir folder;
     // ALSA with no configuration knows no device, whatever this machine has.
     folder.write("no-devices.conf", "");
@@ -102,5 +102,6 @@ TEST(SoundEngineSilentTest, WithoutAudioDevicePlaysSilentlyForTheSoundsLengthAnd
     ASSERT_TRUE(created) << "a machine without sound still gets an engine";
     EXPECT_FALSE(audible);
     EXPECT_EQ(playing, (std::vector<bool>{true, false, true, false, true, false}));
-    EXPECT_EQ(printed, "");
+    // Nothing from the sound libraries; only our own line for the file it could not read.
+    EXPECT_EQ(printed, "Error: Could not read sound file " + broken + "\n");
 }
