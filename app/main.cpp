@@ -2,6 +2,7 @@
 // the game and runs the frame loop until Escape or the window is closed.
 
 #include "app/DisplaySettings.h"
+#include "app/FrameSteps.h"
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // Lives until the process ends; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =
         new orvel::loop::InputHandler(window, loopHelper, soundHandler);
+    orvel::loop::FrameSteps frameSteps(inputHandler, loopHelper);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -48,8 +50,7 @@ int main(int argc, char** argv) {
             previousTime = now;
 
             glfwPollEvents();
-            inputHandler->update(static_cast<float>(deltaTime));
-            loopHelper->update(static_cast<float>(deltaTime));
+            frameSteps.advance(deltaTime);
             loopHelper->render();
             if (loopHelper->gameState->isOver()) {
                 gameRunning = false;
