@@ -24,8 +24,8 @@ class Text;
 namespace loop {
 class Frustum;
 
-// Owns everything that exists for the whole run of the game and advances and draws it once
-// per frame. The key commands flip its render toggles directly.
+// Owns everything that exists for the whole run of the game; advances it in simulation steps
+// and draws it once per frame. The key commands flip its render toggles directly.
 class LoopHelper {
   public:
     static constexpr float kFieldOfView = 70.0f; // degrees, vertical

@@ -150,7 +150,7 @@ TEST_F(KeyboardInputTest, RunningIntoAPlatformsSideStepsUp) {
     step(1, 0.0f);
     ASSERT_EQ(loop->gameState->currentPlatform, chair);
     keyDown("Up");
-    step(1, 0.02f);
+    step(1, 0.01f); // one step
     const glm::vec3 after = heroPosition();
     EXPECT_NEAR(after.z, 37.0f, 1e-4f);       // the forward move was taken back
     EXPECT_NEAR(after.y, 1.5f + 0.3f, 1e-4f); // and the hero stepped up

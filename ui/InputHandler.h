@@ -55,7 +55,7 @@ class InputHandler {
     int centerY = 0;
 
   private:
-    // Decides this frame's vertical move: rising while space is held, else falling unless
+    // Decides this step's vertical move: rising while space is held, else falling unless
     // the hero stands on its platform or on the deck.
     float jumpOrFall(float step);
     // Takes back a forward move into the side of the current platform, stepping up onto it
