@@ -89,6 +89,11 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
 
     LoopHelper* loop = globalLoopHelper;
     switch (key) {
+    case GLFW_KEY_ESCAPE:
+        // Ends the frame loop as the poll does. The poll alone misses a quick tap between
+        // two slow frames while sticky keys are off (no game running).
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+        break;
     case GLFW_KEY_E:
         globalCamera->attached = !globalCamera->attached;
         break;
