@@ -24,6 +24,15 @@
 
 namespace {
 
+// The last key the window saw released; the game's key callback still runs.
+int lastReleased = GLFW_KEY_UNKNOWN;
+void noteRelease(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    if (action == GLFW_RELEASE) {
+        lastReleased = key;
+    }
+    orvel::loop::onKey(window, key, scancode, action, mods);
+}
+
 class KeyboardInputTest : public GameFixture {
   protected:
     void SetUp() override {
@@ -48,11 +57,26 @@ class KeyboardInputTest : public GameFixture {
         captureOutput({"xdotool", "keyup", key});
         settle(key, GLFW_RELEASE);
     }
+    // Releases a key and waits until the window has seen it, without reading the key's state
+    // (which would use up the one press sticky keys keep for a key let go).
+    void keyUpUnread(const std::string& key) {
+        lastReleased = GLFW_KEY_UNKNOWN;
+        glfwSetKeyCallback(context->window, noteRelease);
+        captureOutput({"xdotool", "keyup", key});
+        for (int i = 0; i < 100 && lastReleased != codeOf(key); ++i) {
+            glfwWaitEventsTimeout(0.02);
+        }
+        glfwSetKeyCallback(context->window, orvel::loop::onKey);
+        ASSERT_EQ(lastReleased, codeOf(key)) << key;
+    }
+    static int codeOf(const std::string& key) {
+        return key == "Up"      ? GLFW_KEY_UP
+               : key == "Left"  ? GLFW_KEY_LEFT
+               : key == "Right" ? GLFW_KEY_RIGHT
+                                : GLFW_KEY_SPACE;
+    }
     void settle(const std::string& key, int state) {
-        const int code = key == "Up"      ? GLFW_KEY_UP
-                         : key == "Left"  ? GLFW_KEY_LEFT
-                         : key == "Right" ? GLFW_KEY_RIGHT
-                                          : GLFW_KEY_SPACE;
+        const int code = codeOf(key);
         for (int i = 0; i < 100 && glfwGetKey(context->window, code) != state; ++i) {
             glfwWaitEventsTimeout(0.02);
         }
@@ -154,4 +178,32 @@ TEST_F(KeyboardInputTest, RunningIntoAPlatformsSideStepsUp) {
     const glm::vec3 after = heroPosition();
     EXPECT_NEAR(after.z, 37.0f, 1e-4f);       // the forward move was taken back
     EXPECT_NEAR(after.y, 1.5f + 0.3f, 1e-4f); // and the hero stepped up
+}
+
+TEST_F(KeyboardInputTest, ANewGameStartsWithOnlyTheKeysHeldAtItsStart) {
+    struct Case {
+        const char* name;
+        bool letGo; // the arrow is released between the end of one game and the next start
+    };
+    for (const Case& c : {Case{"let go", true}, Case{"still held", false}}) {
+        SCOPED_TRACE(c.name);
+        startGame(); // sticky keys on
+        centrePointer();
+        keyDown("Up");
+        loop->gameState->lives = 0;
+        step(1, 0.0); // the game ends; sticky keys stay on until the next key press
+        ASSERT_FALSE(loop->started);
+        if (c.letGo) {
+            keyUpUnread("Up");
+        }
+
+        startGame();
+        const glm::vec3 start = heroPosition();
+        EXPECT_EQ(glfwGetKey(context->window, GLFW_KEY_UP), c.letGo ? GLFW_RELEASE : GLFW_PRESS);
+        step(1, 0.1);
+        const float ran = glm::length(glm::vec2(heroPosition().x, heroPosition().z) -
+                                      glm::vec2(start.x, start.z));
+        EXPECT_NEAR(ran, c.letGo ? 0.0f : 1.5f, 1e-3f); // 15 world units per second
+        keyUp("Up");
+    }
 }
