@@ -11,6 +11,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using orvel::scene::Model;
 using orvel::scene::SceneObject;
@@ -173,6 +174,32 @@ TEST_F(GamePathTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {
     }
     EXPECT_EQ(first->duckPerch, again->duckPerch);
     EXPECT_TRUE(differs);
+}
+
+TEST(GamePathSeedTest, ASeedIsAnUnsignedIntegerInDecimalDigitsOnly) {
+    const struct {
+        const char* text;
+        std::optional<unsigned int> seed;
+    } cases[] = {
+        {"0", 0u},
+        {"42", 42u},
+        {"007", 7u},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt}, // beyond unsigned int
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"12abc", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"3.5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GamePath::parseSeed(c.text), c.seed) << '"' << c.text << '"';
+    }
 }
 
 TEST_F(GamePathTest, PathsBuiltInTheSameSecondMatch) {
