@@ -1,10 +1,7 @@
-// Hero control through real key presses: a visible window takes the keyboard focus and
-// xdotool types into it, so GLFW polls the keys exactly as in the game. These tests share
-// the X keyboard, so they never run at the same time as each other.
+// Hero control through real key presses, typed into the game's window with xdotool.
 
-#include "GameFixture.h"
+#include "KeyboardFixture.h"
 
-#include "ChildProcess.h"
 #include "app/Globals.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
@@ -16,83 +13,13 @@
 #include "ui/InputHandler.h"
 #include "ui/KeyCommands.h"
 
-#define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
-#include <GLFW/glfw3native.h>
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
-// The last key the window saw released; the game's key callback still runs.
-int lastReleased = GLFW_KEY_UNKNOWN;
-void noteRelease(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    if (action == GLFW_RELEASE) {
-        lastReleased = key;
-    }
-    orvel::loop::onKey(window, key, scancode, action, mods);
-}
-
-class KeyboardInputTest : public GameFixture {
-  protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        build(true);
-        windowId = std::to_string(glfwGetX11Window(context->window));
-        captureOutput({"xdotool", "windowfocus", "--sync", windowId});
-        glfwPollEvents();
-    }
-    void TearDown() override {
-        for (const char* key : {"Up", "Left", "Right", "space"}) {
-            captureOutput({"xdotool", "keyup", key});
-        }
-        GameFixture::TearDown();
-    }
-    // Holds or releases keys and lets GLFW see the change.
-    void keyDown(const std::string& key) {
-        captureOutput({"xdotool", "keydown", key});
-        settle(key, GLFW_PRESS);
-    }
-    void keyUp(const std::string& key) {
-        captureOutput({"xdotool", "keyup", key});
-        settle(key, GLFW_RELEASE);
-    }
-    // Releases a key and waits until the window has seen it, without reading the key's state
-    // (which would use up the one press sticky keys keep for a key let go).
-    void keyUpUnread(const std::string& key) {
-        lastReleased = GLFW_KEY_UNKNOWN;
-        glfwSetKeyCallback(context->window, noteRelease);
-        captureOutput({"xdotool", "keyup", key});
-        for (int i = 0; i < 100 && lastReleased != codeOf(key); ++i) {
-            glfwWaitEventsTimeout(0.02);
-        }
-        glfwSetKeyCallback(context->window, orvel::loop::onKey);
-        ASSERT_EQ(lastReleased, codeOf(key)) << key;
-    }
-    static int codeOf(const std::string& key) {
-        return key == "Up"      ? GLFW_KEY_UP
-               : key == "Left"  ? GLFW_KEY_LEFT
-               : key == "Right" ? GLFW_KEY_RIGHT
-                                : GLFW_KEY_SPACE;
-    }
-    void settle(const std::string& key, int state) {
-        const int code = codeOf(key);
-        for (int i = 0; i < 100 && glfwGetKey(context->window, code) != state; ++i) {
-            glfwWaitEventsTimeout(0.02);
-        }
-        ASSERT_EQ(glfwGetKey(context->window, code), state) << key;
-    }
-    // Puts the X pointer on the window's centre, where mouse look reads no motion.
-    void centrePointer() {
-        captureOutput({"xdotool", "mousemove", "--window", windowId, std::to_string(kWidth / 2),
-                       std::to_string(kHeight / 2)});
-    }
-    void startGame() { orvel::loop::onKey(context->window, GLFW_KEY_S, 0, GLFW_PRESS, 0); }
-    orvel::scene::Model* body() { return loop->world->hero->body; }
-    glm::vec3 heroPosition() { return body()->position(); }
-
-    std::string windowId;
-};
+class KeyboardInputTest : public KeyboardFixture {};
 
 } // namespace
 
