@@ -2,15 +2,10 @@
 // through xdotool and watched through screenshots of its window. The software renderer is
 // slow, so every step waits for a condition seen on screen, never for a number of frames.
 
-#include "ChildProcess.h"
-#include "Screenshot.h"
-#include "TextProbe.h"
+#include "GameWindow.h"
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -22,67 +17,29 @@ constexpr int kHeight = 480;
 class EndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::current_path(LIDORRA_DATA_DIR); // the probes read the game's font
-        game = std::make_unique<ChildProcess>(
-            LIDORRA_BINARY,
-            std::vector<std::string>{std::to_string(kWidth), std::to_string(kHeight), "60"},
-            LIDORRA_DATA_DIR);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (window.empty() && std::chrono::steady_clock::now() < deadline && game->running()) {
-            std::istringstream ids(captureOutput({"xdotool", "search", "--onlyvisible", "--pid",
-                                                  std::to_string(game->pid), "--name",
-                                                  "^Lidorra with Sir Pelluric$"}));
-            ids >> window;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        game = std::make_unique<GameWindow>(
+            kWidth, kHeight,
+            std::vector<std::string>{std::to_string(kWidth), std::to_string(kHeight), "60"});
+        window = game->window;
         ASSERT_FALSE(window.empty()) << "the game window did not appear";
     }
-    void TearDown() override {
-        for (const char* key : {"Up", "Escape"}) {
-            captureOutput({"xdotool", "keyup", key});
-        }
-    }
 
-    // Waits until `condition` holds for a screenshot of the game, up to `seconds`.
     bool waitFor(const std::function<bool(const Screenshot&)>& condition, double seconds) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline && game->running()) {
-            const Screenshot now(window);
-            if (condition(now)) {
-                return true;
-            }
-            last = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        // Keep what the game showed last, to look at after a failure.
-        last.save((std::filesystem::temp_directory_path() / "lidorra-end-to-end.png").string());
-        return false;
+        return game->waitFor(condition, seconds);
     }
     bool waitShown(const TextProbe& probe, double seconds = 60.0) {
-        return waitFor([&](const Screenshot& s) { return probe.shownIn(s); }, seconds);
+        return game->waitShown(probe, seconds);
     }
     bool waitGone(const TextProbe& probe, double seconds = 60.0) {
-        return waitFor([&](const Screenshot& s) { return !probe.shownIn(s); }, seconds);
+        return game->waitGone(probe, seconds);
     }
-    void focus() { captureOutput({"xdotool", "windowfocus", "--sync", window}); }
-    void tap(const std::string& key) {
-        focus();
-        captureOutput({"xdotool", "keydown", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        captureOutput({"xdotool", "keyup", key});
-    }
+    void focus() { game->focus(); }
+    void tap(const std::string& key) { game->tap(key); }
+    TextProbe notice(const std::string& text, float y) const { return game->notice(text, y); }
 
-    std::unique_ptr<ChildProcess> game;
+    std::unique_ptr<GameWindow> game;
     std::string window;
-    Screenshot last;
 };
-
-// Notices are drawn at 1.5 times the font size, centred by their length.
-TextProbe notice(const std::string& text, float y) {
-    const float x = 0.45f - static_cast<float>(text.size()) * 0.0125f;
-    return TextProbe(kWidth, kHeight, text, x, y, 1.5f);
-}
 
 } // namespace
 
@@ -172,6 +129,6 @@ TEST_F(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     // Escape quits cleanly, printing nothing.
     focus();
     captureOutput({"xdotool", "keydown", "Escape"});
-    EXPECT_EQ(game->wait(60.0), 0);
-    EXPECT_EQ(game->output, "");
+    EXPECT_EQ(game->game->wait(60.0), 0);
+    EXPECT_EQ(game->game->output, "");
 }

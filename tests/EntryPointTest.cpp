@@ -2,6 +2,7 @@
 // Escape.
 
 #include "ChildProcess.h"
+#include "GameWindow.h"
 #include "TempDir.h"
 
 #include <chrono>
@@ -9,29 +10,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
-
-namespace {
-
-// Polls the X server for the visible window titled like the game and owned by `pid`;
-// returns its id, or an empty string after `timeoutSeconds`.
-std::string findGameWindow(pid_t pid, double timeoutSeconds) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::string ids =
-            captureOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid),
-                           "--name", "^Lidorra with Sir Pelluric$"});
-        std::istringstream lines(ids);
-        std::string id;
-        if (lines >> id) {
-            return id;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return "";
-}
-
-} // namespace
 
 TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
     struct Case {
