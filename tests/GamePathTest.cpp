@@ -7,7 +7,9 @@
 #include "GlTestContext.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
+#include "TestSeeds.h"
 
+#include <algorithm>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
@@ -278,5 +280,20 @@ TEST_F(GamePathTest, PickupsSitOnTheirPlatformsAndTheFirstMouseOnTheDuck) {
             mice += object->objectType == Mouse ? 1 : 0;
         }
         EXPECT_EQ(mice, 6);
+    }
+}
+
+TEST_F(GamePathTest, TheOpenRunSeedLeavesTheWayAheadOfTheStartBallFree) {
+    GamePath* path = build(kOpenRunSeed);
+    // The hero (radius 1.5) runs along +z from the start ball and, off the ball, drops into
+    // the water within a few units; nothing it could land on or touch stands near that line.
+    constexpr float kHeroRadius = 1.5f;
+    constexpr float kRunLength = 14.0f;
+    constexpr float kMargin = 1.0f;
+    for (size_t i = 1; i < path->objects.size(); ++i) {
+        const glm::vec3 p = path->objects[i]->position();
+        const float alongRun = std::clamp(p.z, 0.0f, kRunLength);
+        const float distance = glm::length(glm::vec2(p.x, p.z - alongRun));
+        EXPECT_GT(distance, path->objects[i]->radius + kHeroRadius + kMargin) << "object " << i;
     }
 }
