@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
 
     double previousTime = 0.0;
     if (!escapePressed(window)) {
+        // Escape also closes the window from the key callback, so a tap too quick for the
+        // poll at the end of a frame still ends the loop here.
         while (!glfwWindowShouldClose(window)) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             const double now = glfwGetTime();
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
             previousTime = now;
 
             glfwPollEvents();
+            // Hero control and the rules in steps of at most 1/60 s; the camera and the
+            // matrices once.
             frameSteps.advance(deltaTime);
             loopHelper->render();
             if (loopHelper->gameState->isOver()) {
