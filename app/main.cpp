@@ -2,6 +2,7 @@
 // the game and runs the frame loop until Escape or the window is closed.
 
 #include "app/DisplaySettings.h"
+#include "app/FrameSteps.h"
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // Lives until the process ends; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =
         new orvel::loop::InputHandler(window, loopHelper, soundHandler);
+    orvel::loop::FrameSteps frameSteps(inputHandler, loopHelper);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
 
     double previousTime = 0.0;
     if (!escapePressed(window)) {
+        // Escape also closes the window from the key callback, so a tap too quick for the
+        // poll at the end of a frame still ends the loop here.
         while (!glfwWindowShouldClose(window)) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             const double now = glfwGetTime();
@@ -48,8 +52,9 @@ int main(int argc, char** argv) {
             previousTime = now;
 
             glfwPollEvents();
-            inputHandler->update(static_cast<float>(deltaTime));
-            loopHelper->update(static_cast<float>(deltaTime));
+            // Hero control and the rules in steps of at most 1/60 s; the camera and the
+            // matrices once.
+            frameSteps.advance(deltaTime);
             loopHelper->render();
             if (loopHelper->gameState->isOver()) {
                 gameRunning = false;

@@ -4,6 +4,7 @@
 // triangle each, so the cost of the game's content shows as the ratio game / floor.
 // Run from the data folder: ../build/bench/frame_benchmark [frames]
 
+#include "app/FrameSteps.h"
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/LoopHelper.h"
@@ -93,11 +94,11 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
     startupMs = millisecondsSince(start);
 
     orvel::loop::onKey(window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
-    const float deltaTime = 1.0f / 60.0f;
+    orvel::loop::FrameSteps frameSteps(input, loop);
+    const double frameTime = 1.0 / 60.0;
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point frame = Clock::now();
-        input->update(deltaTime);
-        loop->update(deltaTime);
+        frameSteps.advance(frameTime);
         timer.time("visible set", [&] { loop->collectVisibleObjects(); });
         timer.time("shadow", [&] { loop->renderShadowPass(); });
         timer.time("scene + overlays", [&] {

@@ -4,8 +4,10 @@
 #include "render/Model.h"
 #include "render/ShaderManager.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 using orvel::scene::Model;
 using orvel::scene::SceneObject;
@@ -46,13 +48,36 @@ const float kPerchStep = 1.0f;
 const double kPerchLift = 0.1;
 } // namespace
 
-GamePath::GamePath(ShaderManager* shaderManager)
-    : GamePath(shaderManager, static_cast<unsigned int>(std::time(nullptr))) {}
+GamePath::GamePath(ShaderManager* shaderManager) : GamePath(shaderManager, layoutSeed()) {}
 
 GamePath::GamePath(ShaderManager* shaderManager, unsigned int seed)
     : shaderManager(shaderManager), nextPlatform(0), duckPerch(0.0f, 0.0f, 0.0f) {
     std::srand(seed);
     buildRoute();
+}
+
+unsigned int GamePath::layoutSeed() {
+    const char* value = std::getenv(kSeedVariable);
+    if (value != nullptr && *value != '\0') {
+        if (const std::optional<unsigned int> seed = parseSeed(value)) {
+            return *seed;
+        }
+        std::cerr << kSeedVariable << " \"" << value
+                  << "\" is not an unsigned integer; the layout follows the clock\n";
+    }
+    return static_cast<unsigned int>(std::time(nullptr));
+}
+
+std::optional<unsigned int> GamePath::parseSeed(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    unsigned int seed = 0;
+    // from_chars takes no sign, no spaces and nothing out of range.
+    const std::from_chars_result read = std::from_chars(first, last, seed);
+    if (text.empty() || read.ec != std::errc() || read.ptr != last) {
+        return std::nullopt;
+    }
+    return seed;
 }
 
 std::vector<SceneObject*> GamePath::getObjects() {

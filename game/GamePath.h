@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 class ShaderManager;
@@ -18,10 +20,21 @@ class SceneObject;
 // the World owns them.
 class GamePath {
   public:
-    // Seeds the C library generator with the current time, so each run differs.
+    // The environment variable that fixes the layout, for playing a reported one again.
+    static constexpr const char* kSeedVariable = "LIDORRA_SEED";
+
+    // Seeds the C library generator with `layoutSeed()`: the current time unless the
+    // environment fixes it, so each run differs.
     explicit GamePath(ShaderManager* shaderManager);
     // Seeds the generator with `seed`: the same seed gives the same layout.
     GamePath(ShaderManager* shaderManager, unsigned int seed);
+
+    // The seed of this run's layout: the value of LIDORRA_SEED when it is an unsigned
+    // integer, else the current time in seconds. A value that is not one is reported in one
+    // line on standard error and ignored; an empty one counts as unset.
+    static unsigned int layoutSeed();
+    // `text` as a seed: decimal digits only, with no sign or spaces, within unsigned int.
+    static std::optional<unsigned int> parseSeed(const std::string& text);
 
     GamePath(const GamePath&) = delete;
     GamePath& operator=(const GamePath&) = delete;

@@ -119,26 +119,42 @@ LoopHelper::~LoopHelper() {
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
 }
 
-void LoopHelper::update(float deltaTime) {
-    if (started && !paused && !gameState->isOver()) {
-        // Only what was drawn last frame turns: culled pickups cost nothing.
-        for (orvel::scene::SceneObject* object : visibleObjects) {
-            object->update(deltaTime);
-        }
-        gameState->update(static_cast<double>(deltaTime));
-        if (statusMessage->secondsLeft > 0.0) {
-            statusMessage->secondsLeft -= deltaTime;
-        }
+bool LoopHelper::playing() const {
+    return started && !paused && !gameState->isOver();
+}
+
+bool LoopHelper::ending() const {
+    return started && gameState->isOver();
+}
+
+void LoopHelper::step(float seconds) {
+    if (!playing()) {
+        return;
+    }
+    advanced = true;
+    // Only what was drawn last frame turns: culled pickups cost nothing.
+    for (orvel::scene::SceneObject* object : visibleObjects) {
+        object->update(seconds);
+    }
+    gameState->update(static_cast<double>(seconds));
+    if (statusMessage->secondsLeft > 0.0) {
+        statusMessage->secondsLeft -= seconds;
+    }
+}
+
+void LoopHelper::update(float frameTime) {
+    if (advanced) {
+        advanced = false;
         camera->update();
         // A zero frame time would divide by zero; the last rate stays shown instead.
-        if (deltaTime > 0.0f) {
-            fps = static_cast<int>(1.0f / deltaTime);
+        if (frameTime > 0.0f) {
+            fps = static_cast<int>(1.0f / frameTime);
         }
         frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target,
                               camera->upVector());
         refreshMatrices();
     }
-    if (started && gameState->isOver()) {
+    if (ending()) {
         started = false;
         camera->attached = !camera->attached;
         if (gameState->miceLeft <= 0) {

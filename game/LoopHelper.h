@@ -24,8 +24,8 @@ class Text;
 namespace loop {
 class Frustum;
 
-// Owns everything that exists for the whole run of the game and advances and draws it once
-// per frame. The key commands flip its render toggles directly.
+// Owns everything that exists for the whole run of the game; advances it in simulation steps
+// and draws it once per frame. The key commands flip its render toggles directly.
 class LoopHelper {
   public:
     static constexpr float kFieldOfView = 70.0f; // degrees, vertical
@@ -39,8 +39,17 @@ class LoopHelper {
     LoopHelper(const LoopHelper&) = delete;
     LoopHelper& operator=(const LoopHelper&) = delete;
 
-    // One simulation step of `deltaTime` seconds; does nothing unless a game is playing.
-    void update(float deltaTime);
+    // One simulation step of `seconds` while a game is playing: the pickups drawn last frame
+    // spin, the rules run and the status message counts down.
+    void step(float seconds);
+    // Once per frame, after the frame's steps: when they advanced the game, the camera, the
+    // frame rate (from `frameTime`, the whole frame's seconds), the frustum planes and the
+    // matrices and uniforms follow; then a game the rules have ended is ended.
+    void update(float frameTime);
+    // A game is started, not paused and not over: the steps advance it.
+    bool playing() const;
+    // The rules have ended the game that is still started; the next update ends it.
+    bool ending() const;
     // Draws one frame: shadow map, scene with overlays, glow, composite.
     void render();
     // The minification filter chosen by the sampling and mip-map toggles.
@@ -96,6 +105,8 @@ class LoopHelper {
     void renderComposite();
 
   private:
+    bool advanced = false; // a step advanced the game since the last update
+
     void setupProjection();
     void refreshMatrices();
     void uploadUniforms();

@@ -8,8 +8,6 @@
 #include "render/Model.h"
 #include "render/ShaderManager.h"
 
-#include <ctime>
-
 using orvel::scene::Light;
 using orvel::scene::Model;
 using orvel::scene::SceneObject;
@@ -30,8 +28,7 @@ const glm::vec3 kHeroScale(3.0f);
 const float kWaterScale = 25.0f;
 } // namespace
 
-World::World(ShaderManager* shaderManager)
-    : World(shaderManager, static_cast<unsigned int>(std::time(nullptr))) {}
+World::World(ShaderManager* shaderManager) : World(shaderManager, GamePath::layoutSeed()) {}
 
 World::World(ShaderManager* shaderManager, unsigned int seed)
     : shaderManager(shaderManager), path(nullptr), hero(nullptr), lamp(nullptr) {

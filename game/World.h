@@ -20,7 +20,8 @@ class SceneObject;
 // and collided this game, `savedObjects` the complete list a new game restores.
 class World {
   public:
-    // Builds the scene with a path seeded from the current time.
+    // Builds the scene with a path seeded from the current time, or from LIDORRA_SEED when
+    // set (`GamePath::layoutSeed`).
     explicit World(ShaderManager* shaderManager);
     // Builds the scene with a path seeded with `seed` (same seed, same layout).
     World(ShaderManager* shaderManager, unsigned int seed);

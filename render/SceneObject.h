@@ -19,7 +19,7 @@ class SceneObject {
     virtual void draw() = 0;
     // Draws the object once with a substitute program (the shadow depth pass).
     virtual void drawWithShader(Shader* shader) = 0;
-    // Advances the object by one frame of `deltaTime` seconds.
+    // Advances the object by one simulation step of `deltaTime` seconds.
     virtual void update(float deltaTime) = 0;
     // Moves the object in its own (already transformed) frame.
     virtual void translate(glm::vec3 offset);

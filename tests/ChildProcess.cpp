@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -20,16 +21,43 @@ std::vector<char*> argvOf(const std::string& program, const std::vector<std::str
     return argv;
 }
 
+// This process's environment with `added` set on top, as "NAME=value" strings.
+std::vector<std::string>
+environmentWith(const std::vector<std::pair<std::string, std::string>>& added) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        const std::string name = text.substr(0, text.find('='));
+        const bool replaced = std::any_of(added.begin(), added.end(),
+                                          [&](const auto& pair) { return pair.first == name; });
+        if (!replaced) {
+            entries.push_back(text);
+        }
+    }
+    for (const auto& pair : added) {
+        entries.push_back(pair.first + "=" + pair.second);
+    }
+    return entries;
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const std::string& workingDirectory) {
+                           const std::string& workingDirectory,
+                           const std::vector<std::pair<std::string, std::string>>& environment) {
     int fds[2];
     int errorFds[2];
     if (pipe(fds) != 0 || pipe(errorFds) != 0) {
         throw std::runtime_error("pipe failed");
     }
     std::vector<char*> argv = argvOf(program, arguments);
+    // Built before the fork: the child only calls what is safe between fork and exec.
+    const std::vector<std::string> entries = environmentWith(environment);
+    std::vector<char*> envp;
+    for (const std::string& entry : entries) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
     pid = fork();
     if (pid == 0) {
         int devNull = open("/dev/null", O_RDONLY);
@@ -43,7 +71,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
             _exit(126);
         }
-        execvp(program.c_str(), argv.data());
+        execvpe(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(fds[1]);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // Runs a program as a child with standard input from /dev/null (no one at the console) and
@@ -9,8 +10,10 @@
 // status.
 class ChildProcess {
   public:
+    // `environment` names variables set for the child on top of this process's own.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                 const std::string& workingDirectory);
+                 const std::string& workingDirectory,
+                 const std::vector<std::pair<std::string, std::string>>& environment = {});
     ~ChildProcess();
 
     ChildProcess(const ChildProcess&) = delete;

@@ -1,37 +1,17 @@
 // Runs the real lidorra binary: command-line and shader errors, the window it opens, and
-// Escape.
+// Escape, held or tapped, in every phase of a game.
 
 #include "ChildProcess.h"
+#include "GameWindow.h"
 #include "TempDir.h"
+#include "TestSeeds.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
-
-namespace {
-
-// Polls the X server for the visible window titled like the game and owned by `pid`;
-// returns its id, or an empty string after `timeoutSeconds`.
-std::string findGameWindow(pid_t pid, double timeoutSeconds) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::string ids =
-            captureOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid),
-                           "--name", "^Lidorra with Sir Pelluric$"});
-        std::istringstream lines(ids);
-        std::string id;
-        if (lines >> id) {
-            return id;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return "";
-}
-
-} // namespace
 
 TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
     struct Case {
@@ -128,4 +108,49 @@ TEST(EntryPointTest, OpensTheTitledWindowAndEscapeEndsWithStatusZero) {
     EXPECT_EQ(game.output, "") << "a normal run prints nothing";
     // Not even the libraries: this machine has no sound device, and the game stays quiet.
     EXPECT_EQ(game.errors, "");
+}
+
+TEST(EntryPointTest, AQuickEscapeTapEndsWithStatusZeroInEveryPhase) {
+    struct Case {
+        const char* phase;
+        std::function<bool(GameWindow&)> enter; // from the start prompt
+    };
+    const Case cases[] = {
+        {"before the first game", [](GameWindow&) { return true; }},
+        {"during a game",
+         [](GameWindow& game) {
+             game.tap("s");
+             return game.waitGone(game.prompt());
+         }},
+        {"paused",
+         [](GameWindow& game) {
+             game.tap("s");
+             const bool started = game.waitGone(game.prompt());
+             game.tap("p");
+             return started && game.waitShown(game.pausedNotice());
+         }},
+        {"after a game ends",
+         [](GameWindow& game) {
+             // Running ahead from the start ball of this layout ends in the water.
+             game.tap("s");
+             const bool started = game.waitGone(game.prompt());
+             game.keyDown("Up");
+             const bool over = game.waitShown(game.notice("GAME OVER", 0.45f), 150.0);
+             game.keyUp("Up");
+             return started && over;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        // The default window, 1024 x 768: a second or more per frame here.
+        GameWindow game(1024, 768, {}, {{"LIDORRA_SEED", std::to_string(kOpenRunSeed)}});
+        ASSERT_FALSE(game.window.empty()) << "no window appeared";
+        ASSERT_TRUE(game.waitShown(game.prompt(), 120.0)) << "no start prompt";
+        ASSERT_TRUE(c.enter(game));
+        // Down and up at once, between two polls of the slow frame loop.
+        game.quickTap("Escape");
+        EXPECT_EQ(game.game->wait(60.0), 0);
+        EXPECT_EQ(game.game->output, "");
+        EXPECT_EQ(game.game->errors, "");
+    }
 }

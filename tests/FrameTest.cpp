@@ -312,6 +312,7 @@ TEST_F(FrameTest, TheEndNoticeWinsOverGameOverWhenBothHold) {
             SceneObject* body = loop->world->hero->body;
             body->modelMatrix[3] = first(kMouse)->modelMatrix[3];
         }
+        loop->step(0.01f);
         loop->update(0.01f);
         ASSERT_FALSE(loop->started);
         const Screenshot shot = frame(c.name);

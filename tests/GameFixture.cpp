@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "app/FrameSteps.h"
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
@@ -36,11 +37,11 @@ void GameFixture::TearDown() {
     context.reset();
 }
 
-void GameFixture::step(int frames, float deltaTime) {
+void GameFixture::step(int frames, double frameTime) {
+    orvel::loop::FrameSteps frameSteps(input, loop);
     for (int i = 0; i < frames; ++i) {
         glfwPollEvents();
-        input->update(deltaTime);
-        loop->update(deltaTime);
+        frameSteps.advance(frameTime);
         if (loop->gameState->isOver()) {
             gameRunning = false;
         }

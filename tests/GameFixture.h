@@ -26,8 +26,8 @@ class GameFixture : public ::testing::Test {
 
     // Builds the game; a visible window can receive real key presses.
     void build(bool visible, int width = kWidth, int height = kHeight);
-    // Runs `frames` frames of `deltaTime` seconds as the frame loop does, without drawing.
-    void step(int frames, float deltaTime);
+    // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing.
+    void step(int frames, double frameTime);
 
     std::unique_ptr<GlTestContext> context;
     SoundHandler* sound = nullptr;

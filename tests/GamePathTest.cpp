@@ -7,10 +7,13 @@
 #include "GlTestContext.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
+#include "TestSeeds.h"
 
+#include <algorithm>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using orvel::scene::Model;
 using orvel::scene::SceneObject;
@@ -175,6 +178,32 @@ TEST_F(GamePathTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {
     EXPECT_TRUE(differs);
 }
 
+TEST(GamePathSeedTest, ASeedIsAnUnsignedIntegerInDecimalDigitsOnly) {
+    const struct {
+        const char* text;
+        std::optional<unsigned int> seed;
+    } cases[] = {
+        {"0", 0u},
+        {"42", 42u},
+        {"007", 7u},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt}, // beyond unsigned int
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"12abc", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"3.5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GamePath::parseSeed(c.text), c.seed) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(GamePathTest, PathsBuiltInTheSameSecondMatch) {
     // Retried in the rare case the clock ticks over between the two builds.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -251,5 +280,20 @@ TEST_F(GamePathTest, PickupsSitOnTheirPlatformsAndTheFirstMouseOnTheDuck) {
             mice += object->objectType == Mouse ? 1 : 0;
         }
         EXPECT_EQ(mice, 6);
+    }
+}
+
+TEST_F(GamePathTest, TheOpenRunSeedLeavesTheWayAheadOfTheStartBallFree) {
+    GamePath* path = build(kOpenRunSeed);
+    // The hero (radius 1.5) runs along +z from the start ball and, off the ball, drops into
+    // the water within a few units; nothing it could land on or touch stands near that line.
+    constexpr float kHeroRadius = 1.5f;
+    constexpr float kRunLength = 14.0f;
+    constexpr float kMargin = 1.0f;
+    for (size_t i = 1; i < path->objects.size(); ++i) {
+        const glm::vec3 p = path->objects[i]->position();
+        const float alongRun = std::clamp(p.z, 0.0f, kRunLength);
+        const float distance = glm::length(glm::vec2(p.x, p.z - alongRun));
+        EXPECT_GT(distance, path->objects[i]->radius + kHeroRadius + kMargin) << "object " << i;
     }
 }

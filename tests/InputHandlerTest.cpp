@@ -54,11 +54,13 @@ TEST_F(InputHandlerTest, OverTheWaterTheHeroFallsIn) {
 
 TEST_F(InputHandlerTest, TailSwingsBetweenTheLimitsOvershootingByLessThanAStep) {
     Hero* hero = loop->world->hero;
-    const float swingStep = 0.1f * 5.0f * 0.5f * 10.0f; // 2.5 degrees in a 0.1 s frame
+    // Frames of one step each, so every step's swing is seen.
+    const double frameTime = 1.0 / 60.0;
+    const float swingStep = static_cast<float>(frameTime) * 5.0f * 0.5f * 10.0f; // 25 deg/s
     float highest = 0.0f;
     float lowest = 0.0f;
-    for (int i = 0; i < 40; ++i) {
-        step(1, 0.1f);
+    for (int i = 0; i < 240; ++i) {
+        step(1, frameTime);
         highest = std::max(highest, hero->tailSwing);
         lowest = std::min(lowest, hero->tailSwing);
     }

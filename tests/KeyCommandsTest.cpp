@@ -14,6 +14,7 @@
 #include "ui/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
+#include <functional>
 
 namespace {
 
@@ -178,4 +179,37 @@ TEST_F(KeyCommandsTest, CameraAndMuteKeys) {
     EXPECT_TRUE(sound->muted);
     press(GLFW_KEY_M);
     EXPECT_FALSE(sound->muted);
+}
+
+TEST_F(KeyCommandsTest, EscapeClosesTheWindowInEveryPhase) {
+    struct Case {
+        const char* phase;
+        std::function<void()> enter; // from the phase of the case before
+    };
+    const Case cases[] = {
+        {"before the first game", [] {}},
+        {"playing", [&] { press(GLFW_KEY_S); }},
+        {"paused", [&] { press(GLFW_KEY_P); }},
+        {"over",
+         [&] {
+             press(GLFW_KEY_P);
+             loop->gameState->lives = 0;
+             loop->update(0.01f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        c.enter();
+        glfwSetWindowShouldClose(context->window, GLFW_FALSE);
+        const bool started = loop->started;
+        const bool paused = loop->paused;
+        const bool running = gameRunning;
+        press(GLFW_KEY_ESCAPE, GLFW_RELEASE);
+        EXPECT_FALSE(glfwWindowShouldClose(context->window));
+        press(GLFW_KEY_ESCAPE);
+        EXPECT_TRUE(glfwWindowShouldClose(context->window));
+        EXPECT_EQ(loop->started, started);
+        EXPECT_EQ(loop->paused, paused);
+        EXPECT_EQ(gameRunning, running);
+    }
 }

@@ -1,10 +1,7 @@
-// Hero control through real key presses: a visible window takes the keyboard focus and
-// xdotool types into it, so GLFW polls the keys exactly as in the game. These tests share
-// the X keyboard, so they never run at the same time as each other.
+// Hero control through real key presses, typed into the game's window with xdotool.
 
-#include "GameFixture.h"
+#include "KeyboardFixture.h"
 
-#include "ChildProcess.h"
 #include "app/Globals.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
@@ -16,59 +13,13 @@
 #include "ui/InputHandler.h"
 #include "ui/KeyCommands.h"
 
-#define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
-#include <GLFW/glfw3native.h>
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
-class KeyboardInputTest : public GameFixture {
-  protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        build(true);
-        windowId = std::to_string(glfwGetX11Window(context->window));
-        captureOutput({"xdotool", "windowfocus", "--sync", windowId});
-        glfwPollEvents();
-    }
-    void TearDown() override {
-        for (const char* key : {"Up", "Left", "Right", "space"}) {
-            captureOutput({"xdotool", "keyup", key});
-        }
-        GameFixture::TearDown();
-    }
-    // Holds or releases keys and lets GLFW see the change.
-    void keyDown(const std::string& key) {
-        captureOutput({"xdotool", "keydown", key});
-        settle(key, GLFW_PRESS);
-    }
-    void keyUp(const std::string& key) {
-        captureOutput({"xdotool", "keyup", key});
-        settle(key, GLFW_RELEASE);
-    }
-    void settle(const std::string& key, int state) {
-        const int code = key == "Up"      ? GLFW_KEY_UP
-                         : key == "Left"  ? GLFW_KEY_LEFT
-                         : key == "Right" ? GLFW_KEY_RIGHT
-                                          : GLFW_KEY_SPACE;
-        for (int i = 0; i < 100 && glfwGetKey(context->window, code) != state; ++i) {
-            glfwWaitEventsTimeout(0.02);
-        }
-        ASSERT_EQ(glfwGetKey(context->window, code), state) << key;
-    }
-    // Puts the X pointer on the window's centre, where mouse look reads no motion.
-    void centrePointer() {
-        captureOutput({"xdotool", "mousemove", "--window", windowId, std::to_string(kWidth / 2),
-                       std::to_string(kHeight / 2)});
-    }
-    void startGame() { orvel::loop::onKey(context->window, GLFW_KEY_S, 0, GLFW_PRESS, 0); }
-    orvel::scene::Model* body() { return loop->world->hero->body; }
-    glm::vec3 heroPosition() { return body()->position(); }
-
-    std::string windowId;
-};
+class KeyboardInputTest : public KeyboardFixture {};
 
 } // namespace
 
@@ -150,8 +101,36 @@ TEST_F(KeyboardInputTest, RunningIntoAPlatformsSideStepsUp) {
     step(1, 0.0f);
     ASSERT_EQ(loop->gameState->currentPlatform, chair);
     keyDown("Up");
-    step(1, 0.02f);
+    step(1, 0.01f); // one step
     const glm::vec3 after = heroPosition();
     EXPECT_NEAR(after.z, 37.0f, 1e-4f);       // the forward move was taken back
     EXPECT_NEAR(after.y, 1.5f + 0.3f, 1e-4f); // and the hero stepped up
+}
+
+TEST_F(KeyboardInputTest, ANewGameStartsWithOnlyTheKeysHeldAtItsStart) {
+    struct Case {
+        const char* name;
+        bool letGo; // the arrow is released between the end of one game and the next start
+    };
+    for (const Case& c : {Case{"let go", true}, Case{"still held", false}}) {
+        SCOPED_TRACE(c.name);
+        startGame(); // sticky keys on
+        centrePointer();
+        keyDown("Up");
+        loop->gameState->lives = 0;
+        step(1, 0.0); // the game ends; sticky keys stay on until the next key press
+        ASSERT_FALSE(loop->started);
+        if (c.letGo) {
+            keyUpUnread("Up");
+        }
+
+        startGame();
+        const glm::vec3 start = heroPosition();
+        EXPECT_EQ(glfwGetKey(context->window, GLFW_KEY_UP), c.letGo ? GLFW_RELEASE : GLFW_PRESS);
+        step(1, 0.1);
+        const float ran = glm::length(glm::vec2(heroPosition().x, heroPosition().z) -
+                                      glm::vec2(start.x, start.z));
+        EXPECT_NEAR(ran, c.letGo ? 0.0f : 1.5f, 1e-3f); // 15 world units per second
+        keyUp("Up");
+    }
 }

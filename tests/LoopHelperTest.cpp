@@ -1,5 +1,6 @@
-// The loop coordinator on the whole game: what one update changes in each phase of a game
-// (waiting, playing, paused, ending), and the matrices and uniforms it leaves in the programs.
+// The loop coordinator on the whole game: what one frame (a step and the update) changes in
+// each phase of a game (waiting, playing, paused, ending), and the matrices and uniforms it
+// leaves in the programs.
 
 #include "GameFixture.h"
 
@@ -76,6 +77,11 @@ class LoopHelperTest : public GameFixture {
     }
 
     void press(int key) { orvel::loop::onKey(context->window, key, 0, GLFW_PRESS, 0); }
+    // The coordinator's share of a frame that is a single step of `seconds`.
+    void advance(float seconds) {
+        loop->step(seconds);
+        loop->update(seconds);
+    }
 
     SceneObject* first(int type, int skip = 0) {
         for (SceneObject* object : world->objects) {
@@ -209,8 +215,8 @@ TEST_F(LoopHelperTest, BeforeTheFirstStartAnUpdateChangesNothing) {
 
     for (bool paused : {false, true}) {
         loop->paused = paused;
-        loop->update(0.5f);
-        loop->update(0.5f);
+        advance(0.5f);
+        advance(0.5f);
         EXPECT_DOUBLE_EQ(state->timeLeft, 90.0);
         EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
         EXPECT_EQ(loop->fps, 0);
@@ -228,7 +234,7 @@ TEST_F(LoopHelperTest, PauseStopsTheCountdownAndTheMessageUntilResumed) {
     loop->collectVisibleObjects();
     SceneObject* mouse = first(kMouse);
     loop->statusMessage->show("Mip Map Quality NEAREST");
-    loop->update(0.25f);
+    advance(0.25f);
     EXPECT_DOUBLE_EQ(state->timeLeft, 89.75);
     EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 2.75);
 
@@ -238,7 +244,7 @@ TEST_F(LoopHelperTest, PauseStopsTheCountdownAndTheMessageUntilResumed) {
     const float waterTime = floatOf("Water", "time");
     const glm::mat4 view = loop->view;
     for (int i = 0; i < 4; ++i) {
-        loop->update(0.25f);
+        advance(0.25f);
     }
     EXPECT_DOUBLE_EQ(state->timeLeft, 89.75);
     EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 2.75);
@@ -249,7 +255,7 @@ TEST_F(LoopHelperTest, PauseStopsTheCountdownAndTheMessageUntilResumed) {
 
     press(GLFW_KEY_P);
     ASSERT_FALSE(loop->paused);
-    loop->update(0.25f);
+    advance(0.25f);
     EXPECT_DOUBLE_EQ(state->timeLeft, 89.5);
     EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 2.5);
     EXPECT_NE(mouse->modelMatrix, before.at(mouse)) << "the mouse does not turn after resuming";
@@ -264,17 +270,17 @@ TEST_F(LoopHelperTest, FramesPerSecondAreTheWholeRateOfTheLastRunningStep) {
         {1.5f, 0},
     };
     for (const auto& c : cases) {
-        loop->update(c.first);
+        advance(c.first);
         EXPECT_EQ(loop->fps, c.second) << c.first;
     }
     press(GLFW_KEY_P);
-    loop->update(0.1f);
+    advance(0.1f);
     EXPECT_EQ(loop->fps, 0) << "the rate changes while paused";
 }
 
 TEST_F(LoopHelperTest, OnlyObjectsDrawnLastFrameTurnUnlessCullingIsOff) {
     press(GLFW_KEY_S);
-    loop->update(0.0f); // the camera behind the hero
+    advance(0.0f); // the camera behind the hero
     // One mouse far behind the camera, where culling drops it.
     SceneObject* hidden = first(kMouse, 1);
     const glm::vec3 back = glm::normalize(cameraPosition() - loop->camera->target);
@@ -293,7 +299,7 @@ TEST_F(LoopHelperTest, OnlyObjectsDrawnLastFrameTurnUnlessCullingIsOff) {
         loop->collectVisibleObjects();
         EXPECT_EQ(visible(hidden), !c.culling);
         const auto before = placements();
-        loop->update(0.5f); // 22.5 degrees for every spinning object that turns
+        advance(0.5f); // 22.5 degrees for every spinning object that turns
         int turned = 0;
         for (SceneObject* object : world->objects) {
             const bool turns = spins(object) && visible(object);
@@ -318,7 +324,7 @@ TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
     const glm::mat4 bodyBefore = body->modelMatrix;
     const glm::mat4 tailBefore = world->hero->tail->modelMatrix;
 
-    loop->update(0.01f);
+    advance(0.01f);
     EXPECT_EQ(state->miceLeft, 0);
     EXPECT_FALSE(loop->started);
     EXPECT_FALSE(loop->camera->attached);
@@ -327,7 +333,7 @@ TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
 
     // The next frame is an ordinary wait: no second turn, the camera stays detached.
     const glm::mat4 bodyAfter = body->modelMatrix;
-    loop->update(0.01f);
+    advance(0.01f);
     EXPECT_EQ(body->modelMatrix, bodyAfter);
     EXPECT_FALSE(loop->camera->attached);
 }
@@ -352,7 +358,7 @@ TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {
         ASSERT_TRUE(loop->started);
         c.arrange();
         const glm::mat4 bodyBefore = body->modelMatrix;
-        loop->update(0.01f);
+        advance(0.01f);
         EXPECT_TRUE(state->isOver());
         EXPECT_GT(state->miceLeft, 0);
         EXPECT_FALSE(loop->started);
@@ -364,7 +370,7 @@ TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {
 TEST_F(LoopUniformsTest, EveryProgramReceivesTheCommonSet) {
     press(GLFW_KEY_S);
     const double clockBefore = glfwGetTime();
-    loop->update(0.02f);
+    advance(0.02f);
     const double clockAfter = glfwGetTime();
 
     const orvel::scene::Camera* camera = loop->camera;
@@ -422,7 +428,7 @@ TEST_F(LoopUniformsTest, EveryProgramReceivesTheCommonSet) {
 
 TEST_F(LoopUniformsTest, TheSkyTurnsWithTheCameraButNeverMovesWithIt) {
     press(GLFW_KEY_S);
-    loop->update(0.02f);
+    advance(0.02f);
     const glm::mat4 sky = matrixOf("SkyBox", "view_proj");
     const glm::mat4 common = matrixOf(kProbe, "view_proj");
     // The common matrix is the sky's followed by the camera's translation.
@@ -431,14 +437,14 @@ TEST_F(LoopUniformsTest, TheSkyTurnsWithTheCameraButNeverMovesWithIt) {
 
     // The hero (and the camera behind it) steps aside without turning.
     placeHero(glm::vec3(body->modelMatrix[3]) + glm::vec3(4.0f, 0.0f, 3.0f));
-    loop->update(0.02f);
+    advance(0.02f);
     ASSERT_TRUE(loop->started);
     EXPECT_TRUE(near(matrixOf("SkyBox", "view_proj"), sky, 1e-5f));
     EXPECT_FALSE(near(matrixOf(kProbe, "view_proj"), common, 1e-3f));
 
     // Turning the hero turns the sky.
     body->rotate(0, 30.0f);
-    loop->update(0.02f);
+    advance(0.02f);
     EXPECT_FALSE(near(matrixOf("SkyBox", "view_proj"), sky, 1e-3f));
 }
 
@@ -446,11 +452,11 @@ TEST_F(LoopUniformsTest, TheLightMatrixStaysTheSameFrameToFrame) {
     // Already in place from construction, before any game runs.
     EXPECT_TRUE(near(matrixOf("SimpleDepthShader", "lightSpaceMatrix"), expectedLightSpace()));
     press(GLFW_KEY_S);
-    loop->update(0.02f);
+    advance(0.02f);
     const glm::mat4 first = matrixOf("SimpleDepthShader", "lightSpaceMatrix");
     body->rotate(0, 45.0f);
     placeHero(glm::vec3(body->modelMatrix[3]) + glm::vec3(-3.0f, 0.0f, 2.0f));
-    loop->update(0.02f);
+    advance(0.02f);
     EXPECT_EQ(matrixOf("SimpleDepthShader", "lightSpaceMatrix"), first);
     EXPECT_EQ(matrixOf(kProbe, "lightSpaceMatrix"), first);
     EXPECT_TRUE(near(first, expectedLightSpace()));

@@ -12,6 +12,8 @@
 #include "TempDir.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -184,4 +186,81 @@ TEST_F(WorldTest, BuildsAndDrawsFromTheGeneratedModels) {
         object->draw();
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+namespace {
+
+// Sets LIDORRA_SEED for one scope (unset for nullptr) and unsets it afterwards.
+class SeedVariable {
+  public:
+    explicit SeedVariable(const char* value) { set(value); }
+    ~SeedVariable() { unsetenv(GamePath::kSeedVariable); }
+    void set(const char* value) {
+        if (value == nullptr) {
+            unsetenv(GamePath::kSeedVariable);
+        } else {
+            setenv(GamePath::kSeedVariable, value, 1);
+        }
+    }
+};
+
+bool sameLayout(const World& a, const World& b) {
+    for (size_t i = 0; i < a.path->objects.size(); ++i) {
+        if (a.path->objects[i]->modelMatrix != b.path->objects[i]->modelMatrix) {
+            return false;
+        }
+    }
+    return a.path->objects.size() == b.path->objects.size();
+}
+
+} // namespace
+
+TEST_F(WorldTest, TheSeedVariableFixesTheLayout) {
+    fixture::writeSceneModels(folder);
+    enter();
+    SeedVariable seed("12345");
+    World first(shaders.get());
+    World second(shaders.get());
+    World seeded(shaders.get(), 12345u);
+    EXPECT_TRUE(sameLayout(first, second));
+    EXPECT_TRUE(sameLayout(first, seeded)) << "the variable's value is the seed";
+    seed.set("54321");
+    World other(shaders.get());
+    EXPECT_FALSE(sameLayout(first, other));
+}
+
+TEST_F(WorldTest, ABadSeedIsReportedInOneLineAndTheClockUsed) {
+    fixture::writeSceneModels(folder);
+    enter();
+    struct Case {
+        const char* value; // nullptr: unset
+        const char* report;
+    };
+    const Case cases[] = {
+        {nullptr, ""},
+        {"", ""}, // empty counts as unset
+        {"abc", "LIDORRA_SEED \"abc\" is not an unsigned integer; the layout follows the clock\n"},
+        {"-7", "LIDORRA_SEED \"-7\" is not an unsigned integer; the layout follows the clock\n"},
+        {"4294967296",
+         "LIDORRA_SEED \"4294967296\" is not an unsigned integer; the layout follows the clock\n"},
+    };
+    SeedVariable seed(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+        seed.set(c.value);
+        // Retried in the rare case the clock ticks over between the two builds.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::time_t now = std::time(nullptr);
+            testing::internal::CaptureStderr();
+            World fromVariable(shaders.get());
+            const std::string report = testing::internal::GetCapturedStderr();
+            World fromClock(shaders.get(), static_cast<unsigned int>(now));
+            if (std::time(nullptr) != now) {
+                continue;
+            }
+            EXPECT_EQ(report, c.report);
+            EXPECT_TRUE(sameLayout(fromVariable, fromClock));
+            break;
+        }
+    }
 }

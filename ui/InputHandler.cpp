@@ -43,12 +43,12 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
 }
 
-void InputHandler::update(float deltaTime) {
+void InputHandler::step(float seconds) {
     if (!gameRunning) {
         return;
     }
-    const float step = deltaTime * kMoveSpeed;
-    const float turnStep = deltaTime * kTurnSpeed;
+    const float step = seconds * kMoveSpeed;
+    const float turnStep = seconds * kTurnSpeed;
 
     float dy = jumpOrFall(step);
     float dz = 0.0f;
@@ -76,7 +76,6 @@ void InputHandler::update(float deltaTime) {
         bumpTest(dz);
     }
     swingTail(step);
-    mouseLook();
 }
 
 float InputHandler::jumpOrFall(float step) {
@@ -136,7 +135,10 @@ void InputHandler::swingTail(float step) {
     }
 }
 
-void InputHandler::mouseLook() {
+void InputHandler::look() {
+    if (!gameRunning) {
+        return;
+    }
     glfwGetCursorPos(window, &cursorX, &cursorY);
     glfwSetCursorPos(window, centerX, centerY);
     const float pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);

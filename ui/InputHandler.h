@@ -29,8 +29,13 @@ class InputHandler {
     InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHandler* soundHandler);
     virtual ~InputHandler() = default;
 
-    // One frame of hero control, `deltaTime` seconds long; nothing while no game runs.
-    void update(float deltaTime);
+    // One simulation step of hero control, `seconds` long: jump and fall, turn and run with
+    // the arrows, the bump test, the tail. Nothing while no game runs.
+    void step(float seconds);
+    // Mouse look, once per frame, from the pointer's movement since the last: turns the hero
+    // (which also puts the tail on the body's final placement), tilts the camera and puts the
+    // pointer back in the middle. Nothing while no game runs.
+    void look();
     // Moves the hero's body by `offset` in its own (turned and scaled) frame.
     void moveHero(glm::vec3 offset);
     // Turns the hero's body by `degrees` about the axis code, and re-places the tail.
@@ -50,7 +55,7 @@ class InputHandler {
     int centerY = 0;
 
   private:
-    // Decides this frame's vertical move: rising while space is held, else falling unless
+    // Decides this step's vertical move: rising while space is held, else falling unless
     // the hero stands on its platform or on the deck.
     float jumpOrFall(float step);
     // Takes back a forward move into the side of the current platform, stepping up onto it
@@ -58,8 +63,6 @@ class InputHandler {
     void bumpTest(float forward);
     // Swings the tail to and fro between the limits.
     void swingTail(float step);
-    // Turns the hero with horizontal and tilts the camera with vertical mouse motion.
-    void mouseLook();
 };
 
 } // namespace loop

@@ -56,9 +56,13 @@ void toggleNormalMapping() {
     globalLoopHelper->statusMessage->show("Normal Mapping ON/OFF");
 }
 
-void startOrPause(int key) {
+void startOrPause(GLFWwindow* window, int key) {
     LoopHelper* loop = globalLoopHelper;
     if (key == GLFW_KEY_S && !loop->started) {
+        // A new game starts with no arrow or space held over from the last one: with sticky
+        // keys on, a key let go since the last poll still reads as held once. Switching them
+        // off forgets such keys (keys held now stay held); they come back on in onKey.
+        glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
         gameRunning = true;
         startGame();
         if (globalSoundHandler->musicEngine != nullptr) {
@@ -83,12 +87,17 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
     if (action != GLFW_PRESS) {
         return;
     }
-    startOrPause(key);
+    startOrPause(window, key);
     // Sticky keys while a game runs, so a quick tap between two frames still counts.
     glfwSetInputMode(window, GLFW_STICKY_KEYS, gameRunning ? GLFW_TRUE : GLFW_FALSE);
 
     LoopHelper* loop = globalLoopHelper;
     switch (key) {
+    case GLFW_KEY_ESCAPE:
+        // Ends the frame loop as the poll does. The poll alone misses a quick tap between
+        // two slow frames while sticky keys are off (no game running).
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+        break;
     case GLFW_KEY_E:
         globalCamera->attached = !globalCamera->attached;
         break;

@@ -1,0 +1,7 @@
+#pragma once
+
+// Layout seeds (LIDORRA_SEED) that tests rely on.
+
+// Nothing stands near the line straight ahead of the start ball: a cat that runs ahead from
+// the start leaves the ball and falls into the water (GamePathTest checks the layout).
+constexpr unsigned int kOpenRunSeed = 267u;
