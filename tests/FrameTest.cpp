@@ -16,7 +16,6 @@
 #include "ui/KeyCommands.h"
 #include "ui/StatusMessage.h"
 
-#include <FreeImage.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdlib>
@@ -47,36 +46,11 @@ class FrameTest : public GameFixture {
     // Draws one frame and reads the window back, row 0 at the top.
     Screenshot frame(const std::string& name) {
         loop->render();
-        Screenshot shot;
-        shot.width = width;
-        shot.height = height;
-        const size_t row = static_cast<size_t>(width) * 3;
-        std::vector<std::uint8_t> bottomUp(row * height);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-        shot.rgb.resize(bottomUp.size());
-        for (int y = 0; y < height; ++y) {
-            std::copy_n(&bottomUp[(height - 1 - y) * row], row, &shot.rgb[y * row]);
+        const Screenshot shot = Screenshot::readFramebuffer(width, height);
+        if (const char* folder = std::getenv("LIDORRA_FRAME_PNG")) {
+            shot.savePng(std::string(folder) + "/" + name + ".png");
         }
-        save(shot, name);
         return shot;
-    }
-    static void save(const Screenshot& shot, const std::string& name) {
-        const char* folder = std::getenv("LIDORRA_FRAME_PNG");
-        if (folder == nullptr) {
-            return;
-        }
-        FIBITMAP* image = FreeImage_Allocate(shot.width, shot.height, 24);
-        for (int y = 0; y < shot.height; ++y) {
-            BYTE* out = FreeImage_GetScanLine(image, shot.height - 1 - y);
-            for (int x = 0; x < shot.width; ++x) {
-                out[x * 3 + FI_RGBA_RED] = shot.pixel(x, y)[0];
-                out[x * 3 + FI_RGBA_GREEN] = shot.pixel(x, y)[1];
-                out[x * 3 + FI_RGBA_BLUE] = shot.pixel(x, y)[2];
-            }
-        }
-        FreeImage_Save(FIF_PNG, image, (std::string(folder) + "/" + name + ".png").c_str(), 0);
-        FreeImage_Unload(image);
     }
 
     SceneObject* first(int type, int skip = 0) {
