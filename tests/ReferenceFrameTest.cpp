@@ -8,7 +8,6 @@
 
 #include "GameFixture.h"
 #include "Screenshot.h"
-#include "TestSeeds.h"
 
 #include "game/LoopHelper.h"
 #include "render/Shader.h"
@@ -40,8 +39,10 @@ class ReferenceFrameTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        setenv("LIDORRA_SEED", std::to_string(kOpenRunSeed).c_str(), 1);
         build(false, kWidth, kHeight);
+        // Mouse look reads the pointer, which other tests on the same X server move: with
+        // the cursor disabled it reads the window's own virtual cursor, left at the centre.
+        glfwSetInputMode(context->window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
     }
 
     void press(int key) { orvel::loop::onKey(context->window, key, 0, GLFW_PRESS, 0); }
