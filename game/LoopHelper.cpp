@@ -30,7 +30,6 @@ constexpr float kLightBoxHalfSize = 80.0f;
 constexpr float kLightNear = -5.0f;
 constexpr float kLightFar = 80.0f;
 constexpr int kShadowMapUnit = 3;
-constexpr int kEnvironmentMapUnit = 15;
 // The water's animation runs ten times faster than the clock.
 constexpr double kWaterTimeFactor = 10.0;
 // Centred notices: drawn at 1.5 times the font size, shifted left by half their length.
@@ -68,6 +67,12 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
     glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
     setupProjection();
     glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glGenSamplers(1, &skyFillSampler);
+    glSamplerParameteri(skyFillSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(skyFillSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
 
     const int w = framebufferWidth;
     const int h = framebufferHeight;
@@ -88,6 +93,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
 }
 
 LoopHelper::~LoopHelper() {
+    glDeleteSamplers(1, &skyFillSampler);
     delete shaderManager;
     shaderManager = nullptr;
     delete world;
@@ -291,8 +297,13 @@ void LoopHelper::renderScenePass() {
     glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, magFilter);
-    glActiveTexture(GL_TEXTURE0 + kEnvironmentMapUnit);
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::Model::kSkyboxUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
+    // The fill light reads a blurred mip level whatever the filter toggles say: they change
+    // how sharp the textures and mirrors are, not how the sky lights the scene.
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::Model::kSkyFillUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
+    glBindSampler(orvel::scene::Model::kSkyFillUnit, skyFillSampler);
 
     for (orvel::scene::SceneObject* object : visibleObjects) {
         object->setTextureFilter(minFilter, magFilter);

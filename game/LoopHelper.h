@@ -108,7 +108,8 @@ class LoopHelper {
     void renderComposite();
 
   private:
-    bool advanced = false; // a step advanced the game since the last update
+    GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
+    bool advanced = false;     // a step advanced the game since the last update
 
     // The glow in wire frame: every object is drawn again for its depth, glowing ones in
     // colour too.

@@ -23,7 +23,6 @@ const unsigned int kImportFlags = aiProcess_CalcTangentSpace | aiProcess_JoinIde
 static_assert(kImportFlags == 0x800B, "import flags");
 
 const std::string kImportError = "Error AASIMP";
-const int kSkyboxUnit = 15;
 const float kSpinDegreesPerSecond = 45.0f;
 const float kAmbientShare = 0.2f;
 const float kDiffuseShare = 0.5f;
@@ -224,6 +223,7 @@ void Model::draw() {
     glUniform1i(glGetUniformLocation(program, "normalMapping"), normalMapping ? 1 : 0);
     sendLight();
     glUniform1i(glGetUniformLocation(program, "skybox"), kSkyboxUnit);
+    glUniform1i(glGetUniformLocation(program, "skyFill"), kSkyFillUnit);
     for (mesh::Mesh* mesh : meshes) {
         mesh->draw();
     }

@@ -20,6 +20,11 @@ class Light;
 // light that shades it.
 class Model : public SceneObject {
   public:
+    // Texture units the frame binds the sky box to: as it is drawn (mirrors), and always
+    // blurred by its mip levels (the sky's fill light).
+    static constexpr int kSkyboxUnit = 15;
+    static constexpr int kSkyFillUnit = 14;
+
     // Loads `path` at once; any import failure ends the program.
     Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path);
     ~Model() override;

@@ -250,6 +250,51 @@ TEST_F(FrameTest, WithoutTransparencyTheFrameIsStillWholeWithItsSky) {
     EXPECT_LT(black, static_cast<long>(width) * height / 100) << "parts of the frame are missing";
 }
 
+TEST_F(FrameTest, TheFilterTogglesChangeSharpnessNotLighting) {
+    open();
+    // The start ball under the cat: smooth stripes, lit by the lamp and by the sky's fill.
+    const glm::vec3 ballCentre = loop->world->hero->body->position() - glm::vec3(0, 1.5f, 0);
+    const glm::ivec2 at = onScreen(ballCentre);
+    constexpr int kHalf = 15;
+    ASSERT_TRUE(at.x > kHalf && at.x < width - kHalf && at.y > kHalf && at.y < height - kHalf);
+    // Mean change of a channel over the square around the ball's centre.
+    auto meanChange = [&](const Screenshot& a, const Screenshot& b) {
+        double sum = 0.0;
+        for (int y = at.y - kHalf; y <= at.y + kHalf; ++y) {
+            for (int x = at.x - kHalf; x <= at.x + kHalf; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    sum += std::abs(a.pixel(x, y)[c] - b.pixel(x, y)[c]);
+                }
+            }
+        }
+        return sum / (3.0 * (2 * kHalf + 1) * (2 * kHalf + 1));
+    };
+    const Screenshot smooth = frame("filters-default");
+    // The ball's own stripes change a little with the filter (most without mip-maps, where
+    // they alias); a fill light read from the sharp sky adds blotches on top of that.
+    const struct {
+        const char* name;
+        int key;
+        int presses; // then taken back, F5 going round its three states
+        double mostChange;
+    } toggles[] = {{"mip-map-nearest", GLFW_KEY_F5, 1, 1.0},
+                   {"mip-map-off", GLFW_KEY_F5, 2, 2.8},
+                   {"nearest-sampling", GLFW_KEY_F4, 1, 2.0}};
+    for (const auto& t : toggles) {
+        SCOPED_TRACE(t.name);
+        for (int i = 0; i < t.presses; ++i) {
+            press(t.key);
+        }
+        loop->statusMessage->secondsLeft = 0.0;
+        const Screenshot toggled = frame(t.name);
+        EXPECT_LT(meanChange(smooth, toggled), t.mostChange);
+        const int back = t.key == GLFW_KEY_F5 ? 3 - t.presses : 1;
+        for (int i = 0; i < back; ++i) {
+            press(t.key);
+        }
+    }
+}
+
 TEST_F(FrameTest, CullingOffDrawsEveryObjectInTheWorldsOrder) {
     open();
     // A pickup far behind the camera.

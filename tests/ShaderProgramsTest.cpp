@@ -87,7 +87,7 @@ TEST_F(ShaderProgramsTest, ProgramsDeclareTheUniformsTheGameSends) {
     };
     const std::vector<const char*> lit = {
         "model",         "t_i_model",     "view_proj",      "lightSpaceMatrix",
-        "shadowMap",     "skybox",        "cameraPos",      "light.position",
+        "shadowMap",     "skyFill",       "cameraPos",      "light.position",
         "light.ambient", "light.diffuse", "light.specular", "material.texture_diffuse1"};
     const Expectation expectations[] = {
         {"Shadow", lit},
@@ -101,7 +101,8 @@ TEST_F(ShaderProgramsTest, ProgramsDeclareTheUniformsTheGameSends) {
         {"NormalMap", {"normalMapping", "material.texture_normal1"}},
         {"NormalMapGreen", {"normalMapping", "material.texture_normal1"}},
         {"DiffuseNormalMap", {"normalMapping", "material.texture_normal1"}},
-        {"Water", {"time"}},
+        {"Water", {"time", "skybox"}},
+        {"EnvironmentalMap", {"skybox"}},
         {"SimpleDepthShader", {"lightSpaceMatrix", "model"}},
         {"SkyBox", {"view_proj", "model", "skybox"}},
         {"Font", {"projection", "textColor"}},

@@ -4,7 +4,7 @@
 // grazing angles (Fresnel).
 // Uniforms: "material.texture_diffuse1", "material.shininess",
 // "light.position", "light.ambient", "light.diffuse", "light.specular", "cameraPos",
-// "shadowMap" (unit 3), "lightSpaceMatrix", "skybox" (unit 15).
+// "shadowMap" (unit 3), "lightSpaceMatrix", "skybox" (unit 15), "skyFill" (unit 14).
 
 struct Material {
     sampler2D texture_diffuse1;
@@ -28,6 +28,7 @@ uniform vec3 cameraPos;
 uniform sampler2D shadowMap;
 uniform mat4 lightSpaceMatrix;
 uniform samplerCube skybox;
+uniform samplerCube skyFill; // the same sky, always sampled with its mip levels
 
 out vec4 color;
 
@@ -91,7 +92,7 @@ vec3 lightSurface(vec3 albedo, float specularMask, vec3 normal) {
     float diffuse = max(dot(normal, toLight), 0.0);
     float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), material.shininess) : 0.0;
     float lit = 1.0 - shadowAmount(normal);
-    vec3 sky = textureLod(skybox, normal, kSkyFillLod).rgb * kSkyFill;
+    vec3 sky = textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
     return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
            lit * specular * specularMask * kSpecularStrength * light.specular;
 }

@@ -5,7 +5,7 @@
 // a soft fill light from the sky.
 // Uniforms: "material.texture_diffuse1", "material.texture_normal1", "material.shininess",
 // "normalMapping", "light.position", "light.ambient", "light.diffuse", "light.specular",
-// "cameraPos", "shadowMap" (unit 3), "lightSpaceMatrix", "skybox" (unit 15).
+// "cameraPos", "shadowMap" (unit 3), "lightSpaceMatrix", "skyFill" (unit 14).
 
 struct Material {
     sampler2D texture_diffuse1;
@@ -31,7 +31,7 @@ uniform vec3 cameraPos;
 uniform int normalMapping;
 uniform sampler2D shadowMap;
 uniform mat4 lightSpaceMatrix;
-uniform samplerCube skybox;
+uniform samplerCube skyFill; // the sky box, always sampled with its mip levels
 
 out vec4 color;
 
@@ -111,7 +111,7 @@ vec3 lightSurface(vec3 albedo, float specularMask, vec3 normal, vec3 vertexNorma
     float diffuse = max(dot(normal, toLight), 0.0);
     float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), material.shininess) : 0.0;
     float lit = 1.0 - shadowAmount(vertexNormal);
-    vec3 sky = textureLod(skybox, normal, kSkyFillLod).rgb * kSkyFill;
+    vec3 sky = textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
     return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
            lit * specular * specularMask * kSpecularStrength * light.specular;
 }

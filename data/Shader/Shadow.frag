@@ -3,7 +3,7 @@
 // shadows from the shadow map and a soft fill light from the sky.
 // Uniforms: "material.texture_diffuse1", "material.texture_specular1", "material.shininess",
 // "light.position", "light.ambient", "light.diffuse", "light.specular", "cameraPos",
-// "shadowMap" (unit 3), "lightSpaceMatrix", "skybox" (unit 15).
+// "shadowMap" (unit 3), "lightSpaceMatrix", "skyFill" (unit 14).
 
 struct Material {
     sampler2D texture_diffuse1;
@@ -27,7 +27,7 @@ uniform Light light;
 uniform vec3 cameraPos;
 uniform sampler2D shadowMap;
 uniform mat4 lightSpaceMatrix;
-uniform samplerCube skybox;
+uniform samplerCube skyFill; // the sky box, always sampled with its mip levels
 
 out vec4 color;
 
@@ -88,7 +88,7 @@ vec3 lightSurface(vec3 albedo, float specularMask, vec3 normal) {
     float diffuse = max(dot(normal, toLight), 0.0);
     float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), material.shininess) : 0.0;
     float lit = 1.0 - shadowAmount(normal);
-    vec3 sky = textureLod(skybox, normal, kSkyFillLod).rgb * kSkyFill;
+    vec3 sky = textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
     return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
            lit * specular * specularMask * kSpecularStrength * light.specular;
 }

@@ -4,7 +4,7 @@
 // sharp glint of the lamp and takes shadows.
 // Uniforms: "material.texture_diffuse1", "light.position", "light.ambient", "light.diffuse",
 // "light.specular", "cameraPos", "time" (clock seconds times 10), "shadowMap" (unit 3),
-// "lightSpaceMatrix", "skybox" (unit 15).
+// "lightSpaceMatrix", "skybox" (unit 15), "skyFill" (unit 14).
 
 struct Material {
     sampler2D texture_diffuse1;
@@ -27,6 +27,7 @@ uniform vec3 cameraPos;
 uniform sampler2D shadowMap;
 uniform mat4 lightSpaceMatrix;
 uniform samplerCube skybox;
+uniform samplerCube skyFill; // the same sky, always sampled with its mip levels
 uniform float time;
 
 out vec4 color;
@@ -123,7 +124,7 @@ void main() {
     float facing = max(dot(normal, toCamera), 0.0);
     vec3 waterColor = mix(mix(kDeepWater, kShallowWater, facing), pattern, kTextureShare);
     float diffuse = max(dot(normal, toLight), 0.0);
-    vec3 sky = textureLod(skybox, normal, kSkyFillLod).rgb * kSkyFill;
+    vec3 sky = textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
     vec3 body = waterColor * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse);
 
     // The mirrored sky; rays that would dip below the horizon are kept above it.
