@@ -212,6 +212,34 @@ TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
     }
 }
 
+TEST_F(FrameTest, TheGlowOfAMouseAtOneEdgeStaysOffTheOtherEdge) {
+    open();
+    SceneObject* mouse = first(kMouse);
+    const glm::vec3 target = loop->camera->target;
+    glm::vec3 ahead = target - cameraPosition();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    const glm::vec3 side = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
+    // Slide the mouse sideways until it sits on the window's left edge.
+    glm::vec3 spot = target + 6.0f * ahead;
+    for (int i = 0; i < 400 && onScreen(spot).x > 3; ++i) {
+        spot -= 0.05f * side;
+    }
+    mouse->modelMatrix[3] = glm::vec4(spot, 1.0f);
+    clearSightOf(spot, mouse);
+    const glm::ivec2 at = onScreen(spot);
+    ASSERT_LE(at.x, 3);
+    ASSERT_TRUE(at.y > 20 && at.y < height - 20);
+
+    mouse->glow = false;
+    const Screenshot plain = frame("edge-glow-off");
+    mouse->glow = true;
+    const Screenshot glowing = frame("edge-glow-on");
+    EXPECT_GT(brighter(plain, glowing, glm::ivec2(0, at.y), 20), 20) << "no glow at the mouse";
+    EXPECT_EQ(brighter(plain, glowing, glm::ivec2(width - 1, at.y), 20), 0)
+        << "the glow wraps round to the other edge";
+}
+
 TEST_F(FrameTest, WireFrameDrawsLinesAndSwitchesBack) {
     open();
     const Screenshot filled = frame("filled");
