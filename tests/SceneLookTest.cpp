@@ -64,6 +64,32 @@ void writeImage(const std::filesystem::path& file, int size,
     FreeImage_Unload(image);
 }
 
+// A grey image whose left half (u < 0.5) is fully transparent when `cutOut` is set.
+void writeLeafImage(const std::filesystem::path& file, bool cutOut) {
+    constexpr int kSize = 32;
+    FIBITMAP* image = FreeImage_Allocate(kSize, kSize, 32);
+    for (int y = 0; y < kSize; ++y) {
+        BYTE* row = FreeImage_GetScanLine(image, y);
+        for (int x = 0; x < kSize; ++x) {
+            row[4 * x + FI_RGBA_RED] = 90;
+            row[4 * x + FI_RGBA_GREEN] = 140;
+            row[4 * x + FI_RGBA_BLUE] = 60;
+            row[4 * x + FI_RGBA_ALPHA] = (cutOut && x < kSize / 2) ? 0 : 255;
+        }
+    }
+    FreeImage_Save(FIF_PNG, image, file.string().c_str(), 0);
+    FreeImage_Unload(image);
+}
+
+// A square of side 2 in the xz plane facing down (the lamp sees its back, which the shadow
+// pass draws).
+std::string leafObj(const std::string& material) {
+    return "mtllib " + material + ".mtl\nusemtl m\n" +
+           "v -1 0 -1\nv -1 0 1\nv 1 0 1\nv 1 0 -1\n"
+           "vt 0 1\nvt 0 0\nvt 1 0\nvt 1 1\nvn 0 -1 0\n"
+           "f 1/1/1 3/3/1 2/2/1\nf 1/1/1 4/4/1 3/3/1\n";
+}
+
 // A UV sphere of radius 1 as an OBJ with its material.
 std::string sphereObj(const std::string& material) {
     std::ostringstream obj;
@@ -158,6 +184,10 @@ class SceneLookTest : public ::testing::Test {
         folder.write("Models/ground.mtl", material("tiles.png", "grooves.png"));
         folder.write("Models/water.obj", planeObj("water", 2));
         folder.write("Models/water.mtl", material("water.png", "flat.png"));
+        folder.write("Models/leaf.obj", leafObj("leaf"));
+        folder.write("Models/leaf.mtl", material("leaf.png", "flat.png"));
+        folder.write("Models/frond.obj", leafObj("frond"));
+        folder.write("Models/frond.mtl", material("frond.png", "flat.png"));
         writeImage(models / "ball.png", 64, [](float u, float v) {
             return (static_cast<int>(u * 8) % 2)
                        ? glm::vec3(0.9f, 0.3f, 0.1f)
@@ -175,6 +205,8 @@ class SceneLookTest : public ::testing::Test {
         writeImage(models / "water.png", 64, [](float u, float v) {
             return glm::vec3(0.2f, 0.5f, 0.6f) + 0.05f * std::sin(u * 20.0f) * std::cos(v * 17.0f);
         });
+        writeLeafImage(models / "leaf.png", false);
+        writeLeafImage(models / "frond.png", true);
         writeImage(models / "specular.png", 8, [](float, float) { return glm::vec3(0.8f); });
         writeImage(models / "flat.png", 8,
                    [](float, float) { return glm::vec3(0.5f, 0.5f, 1.0f); });
@@ -399,6 +431,32 @@ TEST_F(SceneLookTest, ShadowDarkensTheGroundButNotTheLitSideOfItsCaster) {
     EXPECT_LT(darkest, 0.6f);
     // No self-shadowing on the side facing the lamp.
     EXPECT_NEAR(brightness(litSide, 1), litSideWithShadows, 2.0f);
+}
+
+TEST_F(SceneLookTest, CutOutPartsOfATextureCastNoShadow) {
+    // A whole leaf and a frond whose texture is cut out on one half, held in turn above
+    // the ground: the frond's shadow covers half as much ground.
+    const glm::vec3 above(-7.0f, 3.0f, 5.0f);
+    drawFrame(allObjects());
+    const std::vector<unsigned char> unshaded = pixels;
+    auto shadedPixels = [&](const std::string& file) {
+        Model* caster = addModel(file, "Shadow", above, 1.5f);
+        drawFrame(allObjects());
+        int count = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            const float lit = unshaded[4 * i] + unshaded[4 * i + 1] + unshaded[4 * i + 2];
+            const float shaded = pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2];
+            count += (lit > 0.0f && shaded < lit * 0.75f) ? 1 : 0;
+        }
+        caster->modelMatrix = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -50.0f, 0.0f));
+        return count;
+    };
+    const int whole = shadedPixels("Models/leaf.obj");
+    ASSERT_GT(whole, 300) << "the leaf casts no shadow";
+    const int cutOut = shadedPixels("Models/frond.obj");
+    savePicture("-frond");
+    EXPECT_GT(cutOut, whole * 3 / 10);
+    EXPECT_LT(cutOut, whole * 7 / 10) << "the cut-out half casts a shadow";
 }
 
 TEST_F(SceneLookTest, GlowingMouseGetsAHaloThatOthersDoNot) {

@@ -12,8 +12,10 @@ uniform mat4 lightSpaceMatrix;
 uniform mat4 model;
 
 out vec3 casterNormal;
+out vec2 fragTexCoords;
 
 void main() {
     casterNormal = mat3(model) * normal;
+    fragTexCoords = texCoords;
     gl_Position = lightSpaceMatrix * model * vec4(position, 1.0);
 }
