@@ -72,6 +72,20 @@ void rejectUnusable(const aiScene* scene, const Assimp::Importer& importer,
 
 // A 32-bit copy of the image in `file`, or null when it cannot be read. Sets `owned` when
 // the caller must unload it (it is not kept by an import cache).
+// Whether any texel of a 32-bit image is below the programs' alpha cut-off (0.1).
+bool hasCutOuts(FIBITMAP* bitmap32, GLsizei width, GLsizei height) {
+    constexpr BYTE kCutOff = 26;
+    for (GLsizei y = 0; y < height; ++y) {
+        const BYTE* row = FreeImage_GetScanLine(bitmap32, y);
+        for (GLsizei x = 0; x < width; ++x) {
+            if (row[4 * x + FI_RGBA_ALPHA] < kCutOff) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 FIBITMAP* decodeImage(const std::string& file, bool& owned) {
     ImportCache* cache = ImportCache::current();
     owned = false;
@@ -184,7 +198,7 @@ std::vector<mesh::Texture> Model::loadMaterialTextures(aiMaterial* material, aiT
             continue;
         }
         mesh::Texture texture;
-        texture.id = textureFromFile(path.C_Str(), directory);
+        texture.id = textureFromFile(path.C_Str(), directory, &texture.cutOut);
         texture.type = typeName;
         texture.path = path;
         result.push_back(texture);
@@ -260,7 +274,7 @@ void Model::toggleNormalMapping() {
     normalMapping = !normalMapping;
 }
 
-GLuint textureFromFile(const char* path, std::string directory) {
+GLuint textureFromFile(const char* path, std::string directory, bool* cutOut) {
     const std::string file = platform::nativePath(directory + "/" + path);
     bool owned = false;
     FIBITMAP* bitmap32 = decodeImage(file, owned);
@@ -277,6 +291,9 @@ GLuint textureFromFile(const char* path, std::string directory) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                      FreeImage_GetBits(bitmap32));
         glGenerateMipmap(GL_TEXTURE_2D);
+        if (cutOut != nullptr) {
+            *cutOut = hasCutOuts(bitmap32, width, height);
+        }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

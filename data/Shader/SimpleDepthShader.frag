@@ -4,7 +4,8 @@
 // passes through them. The colour output shows the casters' normals when this pass is
 // pointed at a colour target for debugging; it also keeps the "normal" attribute active,
 // which every program drawn through a model needs.
-// Uniforms: "material.texture_diffuse1" (the caster's diffuse texture).
+// Uniforms: "material.texture_diffuse1" (the caster's diffuse texture), "cutOut" (1 when that
+// texture has cut-out parts: only then is it read, which keeps the pass fast for the rest).
 
 struct Material {
     sampler2D texture_diffuse1;
@@ -14,6 +15,7 @@ in vec3 casterNormal;
 in vec2 fragTexCoords;
 
 uniform Material material;
+uniform int cutOut;
 
 out vec4 color;
 
@@ -21,8 +23,10 @@ out vec4 color;
 const float kAlphaCutoff = 0.1;
 
 void main() {
-    if (texture(material.texture_diffuse1, fragTexCoords).a < kAlphaCutoff) {
-        discard;
+    if (cutOut == 1) {
+        if (texture(material.texture_diffuse1, fragTexCoords).a < kAlphaCutoff) {
+            discard;
+        }
     }
     color = vec4(normalize(casterNormal) * 0.5 + 0.5, 1.0);
 }
