@@ -11,6 +11,7 @@
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
+#include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "ui/Camera.h"
 #include "ui/HelpOverlay.h"
@@ -59,6 +60,8 @@ void setMatrix(GLuint program, const char* name, const glm::mat4& value) {
 
 LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(window) {
     shaderManager = new ShaderManager();
+    cutOutDepthProgram =
+        new Shader("Shader\\SimpleDepthShader.vert", "Shader\\CutOutDepthShader.frag");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager);
     camera = new orvel::scene::Camera(world->hero->body);
@@ -94,6 +97,8 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
 
 LoopHelper::~LoopHelper() {
     glDeleteSamplers(1, &skyFillSampler);
+    delete cutOutDepthProgram;
+    cutOutDepthProgram = nullptr;
     delete shaderManager;
     shaderManager = nullptr;
     delete world;
@@ -216,6 +221,9 @@ void LoopHelper::uploadUniforms() {
                      glm::value_ptr(world->lamp->lightColor));
     }
 
+    glUseProgram(cutOutDepthProgram->program);
+    setMatrix(cutOutDepthProgram->program, "lightSpaceMatrix", lightSpaceMatrix);
+
     // The sky turns with the camera but never moves with it: rotation only.
     const GLuint sky = shaderManager->getShader("SkyBox")->program;
     glUseProgram(sky);
@@ -262,10 +270,18 @@ void LoopHelper::collectVisibleObjects() {
 
 void LoopHelper::renderShadowPass() {
     Shader* depthProgram = shaderManager->getShader("SimpleDepthShader");
+    const GLint minFilter = textureMinFilter();
+    const GLint magFilter = textureSampling == 1 ? GL_LINEAR : GL_NEAREST;
     shadowMap->bindForShadowPass();
     {
         for (orvel::scene::SceneObject* object : visibleObjects) {
-            object->drawWithShader(depthProgram);
+            auto* model = dynamic_cast<orvel::scene::Model*>(object);
+            const bool cutOut = model != nullptr && model->hasCutOuts();
+            if (cutOut) {
+                // Its cut-outs are read as the scene will read them, from the first frame.
+                object->setTextureFilter(minFilter, magFilter);
+            }
+            object->drawWithShader(cutOut ? cutOutDepthProgram : depthProgram);
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

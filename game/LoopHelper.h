@@ -8,6 +8,7 @@
 struct GLFWwindow;
 class GameState;
 class HelpOverlay;
+class Shader;
 class ShaderManager;
 class SoundHandler;
 class StatusMessage;
@@ -109,7 +110,10 @@ class LoopHelper {
 
   private:
     GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
-    bool advanced = false;     // a step advanced the game since the last update
+    // owned: the shadow pass for casters with cut-outs; the others keep the depth-only
+    // SimpleDepthShader, which a software renderer runs far faster
+    Shader* cutOutDepthProgram = nullptr;
+    bool advanced = false; // a step advanced the game since the last update
 
     // The glow in wire frame: every object is drawn again for its depth, glowing ones in
     // colour too.

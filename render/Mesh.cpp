@@ -91,12 +91,6 @@ void Mesh::draw() {
         glBindTexture(GL_TEXTURE_2D, textures[i].id);
     }
     glUniform1f(glGetUniformLocation(shader->program, "material.shininess"), kShininess);
-    // The shadow pass tests the diffuse texture's alpha only where it can cut something out.
-    bool cutOut = false;
-    for (const Texture& texture : textures) {
-        cutOut = cutOut || (texture.cutOut && texture.type == "texture_diffuse");
-    }
-    glUniform1i(glGetUniformLocation(shader->program, "cutOut"), cutOut ? 1 : 0);
 
     glBindVertexArray(VAO);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

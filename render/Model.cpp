@@ -270,6 +270,17 @@ void Model::setTextureFilter(GLint minFilter, GLint magFilter) {
     }
 }
 
+bool Model::hasCutOuts() const {
+    for (const mesh::Mesh* mesh : meshes) {
+        for (const mesh::Texture& texture : mesh->textures) {
+            if (texture.cutOut && texture.type == "texture_diffuse") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Model::toggleNormalMapping() {
     normalMapping = !normalMapping;
 }

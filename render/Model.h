@@ -41,6 +41,9 @@ class Model : public SceneObject {
     // Re-filters every texture of the model; leaves the last one bound on the active unit.
     void setTextureFilter(GLint minFilter, GLint magFilter) override;
     void toggleNormalMapping() override;
+    // Some mesh's diffuse texture has texels the programs cut out (the shadow pass then
+    // needs the program that leaves them out too).
+    bool hasCutOuts() const;
 
     Shader* shader;                            // not owned
     Light* light;                              // not owned; null lights in blue

@@ -148,6 +148,8 @@ class SceneLookTest : public ::testing::Test {
             const std::filesystem::path here = std::filesystem::current_path();
             std::filesystem::current_path(LIDORRA_DATA_DIR);
             shaders = std::make_unique<ShaderManager>();
+            cutOutDepth = std::make_unique<Shader>("Shader\\SimpleDepthShader.vert",
+                                                   "Shader\\CutOutDepthShader.frag");
             std::filesystem::current_path(here);
         }
         sky = std::make_unique<SkyBox>(shaders->getShader("SkyBox"));
@@ -263,6 +265,9 @@ class SceneLookTest : public ::testing::Test {
         const glm::mat4 inverseView = glm::inverse(view);
         const glm::vec3 eyeDir = kCameraPosition - kCameraTarget;
         const glm::vec3 white(1.0f), none(0.0f);
+        glUseProgram(cutOutDepth->program);
+        glUniformMatrix4fv(glGetUniformLocation(cutOutDepth->program, "lightSpaceMatrix"), 1,
+                           GL_FALSE, glm::value_ptr(lightSpace));
         for (const auto& entry : shaders->shaders) {
             const GLuint p = entry.second->program;
             glUseProgram(p);
@@ -295,7 +300,8 @@ class SceneLookTest : public ::testing::Test {
     void drawFrame(const std::vector<Model*>& casters) {
         shadowMap->bindForShadowPass();
         for (Model* caster : casters) {
-            caster->drawWithShader(shaders->getShader("SimpleDepthShader"));
+            caster->drawWithShader(caster->hasCutOuts() ? cutOutDepth.get()
+                                                        : shaders->getShader("SimpleDepthShader"));
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWidth, kHeight);
@@ -382,6 +388,7 @@ class SceneLookTest : public ::testing::Test {
     std::filesystem::path previous;
     std::unique_ptr<GlTestContext> context;
     std::unique_ptr<ShaderManager> shaders;
+    std::unique_ptr<Shader> cutOutDepth; // the shadow pass of casters with cut-outs
     std::unique_ptr<SkyBox> sky;
     std::unique_ptr<Light> lamp;
     std::vector<std::unique_ptr<Model>> objects;

@@ -1,5 +1,6 @@
 #version 330 core
 // SimpleDepthShader: the shadow pass; writes the depth of every caster as seen from the lamp.
+// Also drawn with CutOutDepthShader.frag, which reads the texture coordinates.
 // Attributes at the model layout (0 position, 1 normal, 2 texCoords, 3 tangent).
 // Uniforms: "lightSpaceMatrix" (world to the lamp's clip space), "model".
 
