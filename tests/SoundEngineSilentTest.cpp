@@ -55,7 +55,8 @@ void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) 
 
 } // namespace
 
-TEST(SoundEngineSilentTest, WithoutAudioDevicePlaysSilentlyForTheSoundsLengthAndPrintsOnlyOurLines) {
+TEST(SoundEngineSilentTest,
+     WithoutAudioDevicePlaysSilentlyForTheSoundsLengthAndPrintsOnlyOurLines) {
     TempDir folder;
     // ALSA with no configuration knows no device, whatever this machine has.
     folder.write("no-devices.conf", "");
