@@ -272,13 +272,13 @@ void loadBadModel(const BadModel& row) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     GlTestContext context(8, 8);
     TempDir folder;
-    Shader* shader =
+    std::unique_ptr<Shader> shader =
         fixture::buildProgram(folder, "model", fixture::kModelVertex, fixture::kModelFragment);
     if (row.content != nullptr) {
         folder.write(row.file, row.content);
     }
     fixture::WorkingDirectory cwd(folder.path);
-    Model model(glm::mat4(1.0f), 3, shader, row.file);
+    Model model(glm::mat4(1.0f), 3, shader.get(), row.file);
 }
 
 } // namespace
