@@ -103,6 +103,7 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
         timer.time("shadow", [&] { loop->renderShadowPass(); });
         timer.time("scene + overlays", [&] {
             loop->renderScenePass();
+            loop->shareSceneDepthWithGlow();
             loop->renderOverlays();
         });
         timer.time("glow", [&] { loop->renderGlow(); });

@@ -238,6 +238,7 @@ void LoopHelper::render() {
     collectVisibleObjects();
     renderShadowPass();
     renderScenePass();
+    shareSceneDepthWithGlow();
     renderOverlays();
     renderGlow();
     renderComposite();
@@ -338,7 +339,46 @@ void LoopHelper::renderOverlays() {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
+void LoopHelper::shareSceneDepthWithGlow() {
+    if (wireFrame) {
+        return; // the scene's depth holds only lines: the glow finds its occluders itself
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneBuffer->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, horizontalGlowBuffer->framebuffer);
+    glBlitFramebuffer(0, 0, sceneBuffer->width, sceneBuffer->height, 0, 0,
+                      horizontalGlowBuffer->width, horizontalGlowBuffer->height,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer->framebuffer);
+}
+
 void LoopHelper::renderGlow() {
+    if (wireFrame) {
+        drawGlowWithOccluders();
+        return;
+    }
+    // The scene's depth is already in the horizontal buffer: what stands in front of a mouse
+    // hides its glow there, so only the glowing objects are drawn, where they are the nearest.
+    glBindFramebuffer(GL_FRAMEBUFFER, horizontalGlowBuffer->framebuffer);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthFunc(GL_LEQUAL);
+    for (orvel::scene::SceneObject* object : visibleObjects) {
+        if (object->glow) {
+            object->draw();
+        }
+    }
+    glDepthFunc(GL_LESS);
+    // Both blurs start from the same image.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, horizontalGlowBuffer->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, verticalGlowBuffer->framebuffer);
+    glBlitFramebuffer(0, 0, horizontalGlowBuffer->width, horizontalGlowBuffer->height, 0, 0,
+                      verticalGlowBuffer->width, verticalGlowBuffer->height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void LoopHelper::drawGlowWithOccluders() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     for (orvel::scene::FrameBufferQuad* buffer : {horizontalGlowBuffer, verticalGlowBuffer}) {

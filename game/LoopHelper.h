@@ -100,6 +100,9 @@ class LoopHelper {
     void collectVisibleObjects();
     void renderShadowPass();
     void renderScenePass();
+    // Copies the scene's depth into the glow pass, so that the glow is hidden by what hides
+    // a mouse in the scene (skipped in wire frame, whose depth holds only lines).
+    void shareSceneDepthWithGlow();
     void renderOverlays();
     void renderGlow();
     void renderComposite();
@@ -107,6 +110,9 @@ class LoopHelper {
   private:
     bool advanced = false; // a step advanced the game since the last update
 
+    // The glow in wire frame: every object is drawn again for its depth, glowing ones in
+    // colour too.
+    void drawGlowWithOccluders();
     void setupProjection();
     void refreshMatrices();
     void uploadUniforms();

@@ -182,7 +182,8 @@ TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
     EXPECT_GT(brighter(plain, glowing, at, 20), 60) << "the glow does not show";
     EXPECT_EQ(brighter(glowing, plain, at, 20), 0) << "the glow darkens";
 
-    // A beach ball between the camera and the mouse hides the mouse and its glow.
+    // Whatever stands between the camera and the mouse hides the mouse and its glow: a beach
+    // ball of the path, and the cat, which comes after every path object in the world's list.
     SceneObject* ball = nullptr;
     for (SceneObject* object : loop->world->objects) {
         if (object->objectType == kSolid && object->radius == 1.5f && object->height == 2.5f) {
@@ -191,10 +192,24 @@ TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
         }
     }
     ASSERT_NE(ball, nullptr);
-    ball->modelMatrix[3] = glm::vec4(spot + 0.3f * (cameraPosition() - spot), 1.0f);
-    const Screenshot hiddenPlain = lookAround(false, "hidden-glow-off");
-    const Screenshot hiddenGlowing = lookAround(true, "hidden-glow-on");
-    EXPECT_EQ(brighter(hiddenPlain, hiddenGlowing, at, 20), 0) << "the glow shines through";
+    const struct {
+        const char* name;
+        SceneObject* occluder;
+        float towardsCamera; // share of the way from the mouse to the camera
+        float lowered;       // from the line of sight to the model's origin
+    } occluders[] = {{"ball", ball, 0.3f, 0.0f}, {"cat", loop->world->hero->body, 0.6f, 1.0f}};
+    for (const auto& c : occluders) {
+        SCOPED_TRACE(c.name);
+        const glm::mat4 saved = c.occluder->modelMatrix;
+        c.occluder->modelMatrix[3] = glm::vec4(spot + c.towardsCamera * (cameraPosition() - spot) -
+                                                   glm::vec3(0.0f, c.lowered, 0.0f),
+                                               1.0f);
+        const Screenshot hiddenPlain = lookAround(false, std::string("hidden-by-") + c.name);
+        const Screenshot hiddenGlowing =
+            lookAround(true, std::string("hidden-by-") + c.name + "-glowing");
+        EXPECT_EQ(brighter(hiddenPlain, hiddenGlowing, at, 20), 0) << "the glow shines through";
+        c.occluder->modelMatrix = saved;
+    }
 }
 
 TEST_F(FrameTest, WireFrameDrawsLinesAndSwitchesBack) {

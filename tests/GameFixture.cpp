@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "TestSeeds.h"
+
 #include "app/FrameSteps.h"
 #include "app/Globals.h"
 #include "audio/SoundHandler.h"
@@ -10,10 +12,13 @@
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 void GameFixture::SetUp() {
     std::filesystem::current_path(LIDORRA_DATA_DIR);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // The same layout on every run: a test that passes once passes every time.
+    setenv("LIDORRA_SEED", std::to_string(kOpenRunSeed).c_str(), 1);
 }
 
 void GameFixture::build(bool visible, int width, int height) {
@@ -35,6 +40,7 @@ void GameFixture::TearDown() {
     globalHero = nullptr;
     globalSoundHandler = nullptr;
     context.reset();
+    unsetenv("LIDORRA_SEED");
 }
 
 void GameFixture::step(int frames, double frameTime) {

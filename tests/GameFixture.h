@@ -24,7 +24,8 @@ class GameFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the game; a visible window can receive real key presses.
+    // Builds the game, with the layout of kOpenRunSeed; a visible window can receive real key
+    // presses.
     void build(bool visible, int width = kWidth, int height = kHeight);
     // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing.
     void step(int frames, double frameTime);

@@ -2,6 +2,8 @@
 
 #include "KeyboardFixture.h"
 
+#include "ChildProcess.h"
+
 #include "app/Globals.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
@@ -13,7 +15,9 @@
 #include "ui/InputHandler.h"
 #include "ui/KeyCommands.h"
 
+#define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
+#include <GLFW/glfw3native.h>
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -133,4 +137,47 @@ TEST_F(KeyboardInputTest, ANewGameStartsWithOnlyTheKeysHeldAtItsStart) {
         EXPECT_NEAR(ran, c.letGo ? 0.0f : 1.5f, 1e-3f); // 15 world units per second
         keyUp("Up");
     }
+}
+
+TEST_F(KeyboardInputTest, ThePointerTurnsTheHeroAndTiltsTheCameraOnlyWhileTheGameHasTheFocus) {
+    startGame();
+    step(1, 1.0 / 60.0); // the first look re-centres the pointer
+    auto pointerAt = [&](int x, int y) {
+        captureOutput(
+            {"xdotool", "mousemove", "--window", windowId, std::to_string(x), std::to_string(y)});
+    };
+    auto heading = [&] {
+        const glm::vec3 forward = glm::vec3(body()->rotationMatrix * glm::vec4(0, 0, 1, 0));
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    const int cx = kWidth / 2;
+    const int cy = kHeight / 2;
+
+    // 40 pixels right and 30 up: 0.01 degrees a pixel, turning right and tilting up.
+    float pitch = loop->camera->pitch;
+    float turned = heading();
+    pointerAt(cx + 40, cy - 30);
+    step(1, 1.0 / 60.0);
+    EXPECT_NEAR(heading() - turned, -0.4f, 1e-3f);
+    EXPECT_NEAR(loop->camera->pitch - pitch, 0.3f, 1e-4f);
+    double x = 0.0;
+    double y = 0.0;
+    glfwGetCursorPos(context->window, &x, &y);
+    EXPECT_NEAR(x, cx, 1.0) << "not re-centred";
+    EXPECT_NEAR(y, cy, 1.0);
+
+    // Another window takes the focus: the pointer neither turns the game nor is pulled back.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_TRUE);
+    GLFWwindow* other = glfwCreateWindow(100, 100, "other", nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    captureOutput({"xdotool", "windowfocus", "--sync", std::to_string(glfwGetX11Window(other))});
+    pitch = loop->camera->pitch;
+    turned = heading();
+    pointerAt(cx + 40, cy - 30);
+    step(1, 1.0 / 60.0);
+    EXPECT_NEAR(heading(), turned, 1e-4f);
+    EXPECT_FLOAT_EQ(loop->camera->pitch, pitch);
+    glfwGetCursorPos(context->window, &x, &y);
+    EXPECT_NEAR(x, cx + 40, 1.0) << "pulled back while in the background";
+    glfwDestroyWindow(other);
 }

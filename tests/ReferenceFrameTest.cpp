@@ -8,7 +8,6 @@
 
 #include "GameFixture.h"
 #include "Screenshot.h"
-#include "TestSeeds.h"
 
 #include "game/LoopHelper.h"
 #include "render/Shader.h"
@@ -26,8 +25,8 @@
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+constexpr int kFrameWidth = 400;
+constexpr int kFrameHeight = 300;
 constexpr float kStep = 1.0f / 60.0f;
 // The water's clock, seconds times 10 as the game sends it.
 constexpr float kWaterTime = 1234.5f;
@@ -40,8 +39,7 @@ class ReferenceFrameTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        setenv("LIDORRA_SEED", std::to_string(kOpenRunSeed).c_str(), 1);
-        build(false, kWidth, kHeight);
+        build(false, kFrameWidth, kFrameHeight);
     }
 
     void press(int key) { orvel::loop::onKey(context->window, key, 0, GLFW_PRESS, 0); }
@@ -54,18 +52,18 @@ class ReferenceFrameTest : public GameFixture {
         glUseProgram(water);
         glUniform1f(glGetUniformLocation(water, "time"), kWaterTime);
         loop->render();
-        const Screenshot shot = Screenshot::readFramebuffer(kWidth, kHeight);
+        const Screenshot shot = Screenshot::readFramebuffer(kFrameWidth, kFrameHeight);
         const std::string reference = std::string(LIDORRA_REFERENCE_FRAMES) + "/" + name + ".png";
         if (std::getenv("LIDORRA_RENEW_REFERENCES") != nullptr) {
             ASSERT_TRUE(shot.savePng(reference)) << reference;
             return;
         }
         const Screenshot expected = Screenshot::loadPng(reference);
-        ASSERT_EQ(expected.width, kWidth) << "no reference " << reference;
-        ASSERT_EQ(expected.height, kHeight) << reference;
+        ASSERT_EQ(expected.width, kFrameWidth) << "no reference " << reference;
+        ASSERT_EQ(expected.height, kFrameHeight) << reference;
         long differing = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kFrameHeight; ++y) {
+            for (int x = 0; x < kFrameWidth; ++x) {
                 for (int c = 0; c < 3; ++c) {
                     if (std::abs(shot.pixel(x, y)[c] - expected.pixel(x, y)[c]) >
                         kChannelTolerance) {
@@ -75,7 +73,7 @@ class ReferenceFrameTest : public GameFixture {
                 }
             }
         }
-        const double share = static_cast<double>(differing) / (kWidth * kHeight);
+        const double share = static_cast<double>(differing) / (kFrameWidth * kFrameHeight);
         if (share > kPixelShareTolerance) {
             const auto seen =
                 std::filesystem::temp_directory_path() / ("lidorra-frame-" + name + ".png");

@@ -139,10 +139,16 @@ void InputHandler::look() {
     if (!gameRunning) {
         return;
     }
-    glfwGetCursorPos(window, &cursorX, &cursorY);
-    glfwSetCursorPos(window, centerX, centerY);
-    const float pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);
-    const float yawChange = static_cast<float>((centerX - cursorX) * kMouseDegreesPerPixel);
+    float pitchChange = 0.0f;
+    float yawChange = 0.0f;
+    // Only a game with the keyboard focus takes the pointer: one in the background neither
+    // turns as the pointer crosses the desktop nor pulls it back to its centre.
+    if (glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE) {
+        glfwGetCursorPos(window, &cursorX, &cursorY);
+        glfwSetCursorPos(window, centerX, centerY);
+        pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);
+        yawChange = static_cast<float>((centerX - cursorX) * kMouseDegreesPerPixel);
+    }
     // Always turns, even by zero: this also re-places the tail with its current swing.
     turnHero(yawChange, 0);
     globalCamera->addPitch(pitchChange);

@@ -34,7 +34,8 @@ class InputHandler {
     void step(float seconds);
     // Mouse look, once per frame, from the pointer's movement since the last: turns the hero
     // (which also puts the tail on the body's final placement), tilts the camera and puts the
-    // pointer back in the middle. Nothing while no game runs.
+    // pointer back in the middle. The pointer is only read while the window has the focus.
+    // Nothing while no game runs.
     void look();
     // Moves the hero's body by `offset` in its own (turned and scaled) frame.
     void moveHero(glm::vec3 offset);
