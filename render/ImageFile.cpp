@@ -34,10 +34,12 @@ FIBITMAP* decode32(FIMEMORY* memory, const std::string& file, int maxSide, std::
         const unsigned width = FreeImage_GetWidth(header);
         const unsigned height = FreeImage_GetHeight(header);
         FreeImage_Unload(header);
-        if (width > static_cast<unsigned>(maxSide) || height > static_cast<unsigned>(maxSide)) {
+        const bool oursIsLower = kLargestImageSide < maxSide;
+        const unsigned limit = static_cast<unsigned>(oursIsLower ? kLargestImageSide : maxSide);
+        if (width > limit || height > limit) {
             problem = "Image " + file + " is " + std::to_string(width) + " x " +
-                      std::to_string(height) + " pixels, larger than the driver's limit of " +
-                      std::to_string(maxSide);
+                      std::to_string(height) + " pixels, larger than the " +
+                      (oursIsLower ? "game's" : "driver's") + " limit of " + std::to_string(limit);
             return nullptr;
         }
     }
