@@ -39,10 +39,18 @@ for target in "${TARGETS[@]}"; do
     regressions="$ROOT/tests/fuzz-regressions/$target"
     corpus="$BUILD/corpus/$target"
     artifacts="$BUILD/artifacts/$target"
-    rm -rf "$artifacts"
-    mkdir -p "$corpus" "$artifacts" "$regressions"
+    reports="$BUILD/reports/$target"
+    rm -rf "$artifacts" "$reports"
+    mkdir -p "$corpus" "$artifacts" "$reports" "$regressions"
+    # Sanitizer reports go to files: the sound decoder mutes standard error while it reads
+    # (QuietStderr), and a report written there would be lost.
+    export ASAN_OPTIONS="log_path=$reports/report"
     options=(-timeout="$TIMEOUT" -rss_limit_mb="$RSS_LIMIT_MB" -max_len="${MAX_LEN[$target]}"
         -artifact_prefix="$artifacts/" -close_fd_mask=1)
+    # Only our code is instrumented (the decoders are system libraries), so most seeds add no
+    # coverage of their own: every seed is kept to be mutated, at its full length.
+    fuzz_options=(-keep_seed=1 -len_control=0 -max_total_time="$SECONDS_PER_TARGET"
+        -print_final_stats=1)
 
     # Each kept input once; libFuzzer runs the files it is given and stops.
     mapfile -t kept < <(find "$regressions" -type f ! -name '.*' | sort)
@@ -50,6 +58,7 @@ for target in "${TARGETS[@]}"; do
         if ! xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
             "$fuzzer" "${options[@]}" "${kept[@]}" >"$BUILD/replay-$target.log" 2>&1; then
             tail -n 60 "$BUILD/replay-$target.log"
+            cat "$reports"/* 2>/dev/null || true
             echo "Fuzz $target: a kept input fails again (log: $BUILD/replay-$target.log)"
             status=1
             continue
@@ -59,13 +68,14 @@ for target in "${TARGETS[@]}"; do
     # New inputs go to the first folder, the working corpus kept between local runs.
     start="$SECONDS"
     if xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-        "$fuzzer" "${options[@]}" -max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1 \
+        "$fuzzer" "${options[@]}" "${fuzz_options[@]}" \
         "$corpus" "$BUILD/seeds/$target" "$regressions" >"$BUILD/fuzz-$target.log" 2>&1; then
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$BUILD/fuzz-$target.log")"
         echo "Fuzz $target: ${#kept[@]} kept inputs replayed, ${runs:-?} runs in" \
             "$((SECONDS - start)) s, nothing found"
     else
         tail -n 80 "$BUILD/fuzz-$target.log"
+        cat "$reports"/* 2>/dev/null || true
         for found in "$artifacts"/*; do
             [ -e "$found" ] || continue
             cp "$found" "$regressions/"
