@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
     SoundHandler* soundHandler = new SoundHandler();
     orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(window, soundHandler);
-    // Lives until the process ends; the callbacks reach the game through it.
+    // Lives until the end of main; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =
         new orvel::loop::InputHandler(window, loopHelper, soundHandler);
     orvel::loop::FrameSteps frameSteps(inputHandler, loopHelper);
@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
 
     delete loopHelper;
     delete soundHandler;
-    // Last: ends GLFW.
+    // Ends GLFW: no callback can reach the input handler after this.
     delete displaySettings;
+    // Last, once the game, the sound and the window it points to are gone.
+    delete inputHandler;
     return 0;
 }

@@ -7,8 +7,10 @@
 namespace irrklang {
 
 // Where an engine sends its sound. 0: the system's default output, or silence when the
-// machine has no audio device.
-enum E_SOUND_OUTPUT_DRIVER { ESOD_AUTO_DETECT = 0 };
+// machine has no audio device. The fixed underlying type makes every int a value of the
+// type, so an unknown driver a caller passes can be refused; without it only 0 and 1 are
+// values, and holding any other is undefined.
+enum E_SOUND_OUTPUT_DRIVER : int { ESOD_AUTO_DETECT = 0 };
 
 // The version text a caller must pass to createIrrKlangDevice.
 constexpr const char* kLayerVersion = "1.5.0";

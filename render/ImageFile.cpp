@@ -1,30 +1,50 @@
 #include "render/ImageFile.h"
 
 #include <FreeImage.h>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace orvel {
 namespace scene {
 
-FIBITMAP* loadImage32(const std::string& file, int maxSide, std::string& problem) {
-    problem.clear();
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
+namespace {
+
+// Every byte of `file`; false when it cannot be opened or is empty.
+bool readWholeFile(const std::string& file, std::vector<BYTE>& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !bytes.empty();
+}
+
+// Decodes the image held in `memory` (from its start) into 32 bits a pixel, once its header
+// has passed the size check.
+FIBITMAP* decode32(FIMEMORY* memory, const std::string& file, int maxSide, std::string& problem) {
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
     if (format == FIF_UNKNOWN) {
         problem = "Could not read image " + file;
         return nullptr;
     }
     // The header alone first (formats that cannot do that load whole, as before).
-    if (FIBITMAP* header = FreeImage_Load(format, file.c_str(), FIF_LOAD_NOPIXELS)) {
+    FreeImage_SeekMemory(memory, 0, SEEK_SET);
+    if (FIBITMAP* header = FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS)) {
         const unsigned width = FreeImage_GetWidth(header);
         const unsigned height = FreeImage_GetHeight(header);
         FreeImage_Unload(header);
-        if (width > static_cast<unsigned>(maxSide) || height > static_cast<unsigned>(maxSide)) {
+        const bool oursIsLower = kLargestImageSide < maxSide;
+        const unsigned limit = static_cast<unsigned>(oursIsLower ? kLargestImageSide : maxSide);
+        if (width > limit || height > limit) {
             problem = "Image " + file + " is " + std::to_string(width) + " x " +
-                      std::to_string(height) + " pixels, larger than the driver's limit of " +
-                      std::to_string(maxSide);
+                      std::to_string(height) + " pixels, larger than the " +
+                      (oursIsLower ? "game's" : "driver's") + " limit of " + std::to_string(limit);
             return nullptr;
         }
     }
-    FIBITMAP* loaded = FreeImage_Load(format, file.c_str(), 0);
+    FreeImage_SeekMemory(memory, 0, SEEK_SET);
+    FIBITMAP* loaded = FreeImage_LoadFromMemory(format, memory, 0);
     if (loaded == nullptr) {
         problem = "Could not read image " + file;
         return nullptr;
@@ -34,6 +54,28 @@ FIBITMAP* loadImage32(const std::string& file, int maxSide, std::string& problem
     if (image == nullptr) {
         problem = "Could not read image " + file;
     }
+    return image;
+}
+
+} // namespace
+
+FIBITMAP* loadImage32(const std::string& file, int maxSide, std::string& problem) {
+    problem.clear();
+    // NOTE: decoded from memory, never from the file. Reading a file, FreeImage makes
+    // system calls for every pixel its header claims past the end of the data: a 21-byte
+    // image claiming 1024 x 1024 pixels took 5 seconds to load (from memory, 15 ms).
+    std::vector<BYTE> bytes;
+    if (!readWholeFile(file, bytes)) {
+        problem = "Could not read image " + file;
+        return nullptr;
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
+    if (memory == nullptr) {
+        problem = "Could not read image " + file;
+        return nullptr;
+    }
+    FIBITMAP* image = decode32(memory, file, maxSide, problem);
+    FreeImage_CloseMemory(memory);
     return image;
 }
 

@@ -52,23 +52,28 @@ Model::~Model() {
     }
 }
 
-namespace {
-// Ends the program through the import error line when `scene` cannot be drawn.
-void rejectUnusable(const aiScene* scene, const Assimp::Importer& importer,
-                    const std::string& path) {
+const aiScene* importModelScene(Assimp::Importer& importer, const std::string& path,
+                                std::string& problem) {
+    problem.clear();
+    const aiScene* scene = importer.ReadFile(platform::nativePath(path), kImportFlags);
     // NOTE: the incomplete flag is a bit among others (the vertex joining always adds one),
     // so it is tested as a bit.
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) ||
         scene->mRootNode == nullptr) {
-        platform::fatalError(kImportError + importer.GetErrorString());
+        problem = importer.GetErrorString();
+        return nullptr;
     }
     // The vertex loop reads normals unconditionally; a file without them is refused here.
     for (unsigned int i = 0; i < scene->mNumMeshes; ++i) {
         if (!scene->mMeshes[i]->HasNormals()) {
-            platform::fatalError(kImportError + "mesh has no normals: " + path);
+            problem = "mesh has no normals: " + path;
+            return nullptr;
         }
     }
+    return scene;
 }
+
+namespace {
 
 // A 32-bit copy of the image in `file`, or null when it cannot be read. Sets `owned` when
 // the caller must unload it (it is not kept by an import cache).
@@ -116,8 +121,11 @@ void Model::loadModel(const std::string& path) {
     ImportCache* cache = ImportCache::current();
     const aiScene* scene = cache != nullptr ? cache->scene(path) : nullptr;
     if (scene == nullptr) {
-        scene = importer.ReadFile(platform::nativePath(path), kImportFlags);
-        rejectUnusable(scene, importer, path);
+        std::string problem;
+        scene = importModelScene(importer, path, problem);
+        if (scene == nullptr) {
+            platform::fatalError(kImportError + problem);
+        }
         if (cache != nullptr) {
             cache->keepScene(path, importer.GetOrphanedScene());
         }

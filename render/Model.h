@@ -10,6 +10,9 @@
 struct aiMesh;
 struct aiNode;
 struct aiScene;
+namespace Assimp {
+class Importer;
+}
 
 namespace orvel {
 namespace scene {
@@ -67,6 +70,13 @@ class Model : public SceneObject {
     // Sends the four "light." uniforms from the light (or the blue stand-in).
     void sendLight();
 };
+
+// Imports the model file `path` (Windows separators allowed) into `importer`, which keeps
+// the scene, with the post-processing every model gets. Returns null when the scene cannot
+// be drawn - the file cannot be read, the scene is incomplete or has no root node, or a mesh
+// has no normals - and `problem` then says why.
+const aiScene* importModelScene(Assimp::Importer& importer, const std::string& path,
+                                std::string& problem);
 
 // Loads directory + "/" + path into a new mip-mapped 2D texture and returns its name. A file
 // that cannot be read gives a texture without an image (GL's incomplete texture). `cutOut`,

@@ -1,27 +1,46 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing), then
-# configures and builds into build/. Safe to run again at any time.
+# configures and builds. Safe to run again at any time.
 #
-# Usage: setup.sh [play|all]
-#   play  the game and its data only (what ./play.sh needs)
-#   all   everything: game, data, tests, benchmarks, tools (the default)
+# Usage: setup.sh [play|all|sanitize|fuzz]
+#   play      the game and its data only, into build/ (what ./play.sh needs)
+#   all       everything: game, data, tests, benchmarks, tools, into build/ (the default)
+#   sanitize  everything again with AddressSanitizer and UndefinedBehaviorSanitizer, into
+#             build-sanitize/ (with its own data folder)
+#   fuzz      the fuzz targets in fuzz/, built with clang and the sanitizers, into
+#             build-fuzz/ (they need no generated data of their own)
 #
 # On a terminal it shows one line that follows the work; otherwise (CI) one line per stage.
-# The full output goes to build/build.log; on a failure its tail and its path are printed.
+# The full output goes to <build folder>/build.log; on a failure its tail and its path are
+# printed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build"
-LOG="$BUILD/build.log"
 WHAT="${1:-all}"
+BUILD="$ROOT/build"
+OPTIONS=()
+TARGETS=()
 case "$WHAT" in
     play) TARGETS=(--target lidorra) ;;
-    all) TARGETS=() ;;
+    all) ;;
+    sanitize)
+        BUILD="$ROOT/build-sanitize"
+        OPTIONS=(-DLIDORRA_SANITIZE=ON)
+        ;;
+    fuzz)
+        BUILD="$ROOT/build-fuzz"
+        # binutils' archiver, as with gcc: CMake would take LLVM's where one is installed,
+        # which the package list does not bring.
+        OPTIONS=(-DLIDORRA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+            -DCMAKE_AR="$(command -v ar)" -DCMAKE_RANLIB="$(command -v ranlib)")
+        TARGETS=(--target lidorra_fuzz_sound lidorra_fuzz_image lidorra_fuzz_model)
+        ;;
     *)
-        echo "usage: $0 [play|all]" >&2
+        echo "usage: $0 [play|all|sanitize|fuzz]" >&2
         exit 2
         ;;
 esac
+LOG="$BUILD/build.log"
 
 mkdir -p "$BUILD"
 : >"$LOG"
@@ -77,7 +96,8 @@ if ((${#missing[@]})); then
 fi
 
 progress "configuring" "configuring"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$LOG" 2>&1 ||
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPTIONS[@]}" \
+    >>"$LOG" 2>&1 ||
     fail "Configuring"
 
 # The build prints "[ NN%] ..." lines; the asset generator announces itself.

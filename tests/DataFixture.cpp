@@ -3,9 +3,9 @@
 #include <FreeImage.h>
 #include <vector>
 
-Shader* loadDataProgram(const std::string& name) {
+std::unique_ptr<Shader> loadDataProgram(const std::string& name) {
     const std::string base = std::string(LIDORRA_DATA_DIR) + "/Shader/" + name;
-    return new Shader(base + ".vert", base + ".frag");
+    return std::make_unique<Shader>(base + ".vert", base + ".frag");
 }
 
 void writePng(const std::string& path, int width, int height, const unsigned char* rgba) {

@@ -4,6 +4,7 @@
 #include "GlTestContext.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using orvel::scene::FrameBufferQuad;
@@ -33,7 +34,8 @@ void fillRect(int x, int y, int w, int h, float r, float g, float b) {
 
 TEST(FrameBufferQuadTest, ShowsWhatWasRenderedIntoItTheRightWayUp) {
     GlTestContext context(kWidth, kHeight);
-    FrameBufferQuad buffer(loadDataProgram("FrameBufferScreen"), kWidth, kHeight);
+    const std::unique_ptr<Shader> screen = loadDataProgram("FrameBufferScreen");
+    FrameBufferQuad buffer(screen.get(), kWidth, kHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
     {
         EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
@@ -68,9 +70,9 @@ TEST(FrameBufferQuadTest, ShowsWhatWasRenderedIntoItTheRightWayUp) {
 
 TEST(FrameBufferQuadTest, TwoBuffersAddUpWithAdditiveBlending) {
     GlTestContext context(kWidth, kHeight);
-    Shader* screen = loadDataProgram("FrameBufferScreen");
-    FrameBufferQuad first(screen, kWidth, kHeight);
-    FrameBufferQuad second(screen, kWidth, kHeight);
+    const std::unique_ptr<Shader> screen = loadDataProgram("FrameBufferScreen");
+    FrameBufferQuad first(screen.get(), kWidth, kHeight);
+    FrameBufferQuad second(screen.get(), kWidth, kHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, first.framebuffer);
     fillRect(0, 0, kWidth, kHeight, 0.4f, 0.2f, 0.8f);
     glBindFramebuffer(GL_FRAMEBUFFER, second.framebuffer);

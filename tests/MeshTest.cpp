@@ -206,8 +206,8 @@ void buildMesh(const char* vertex) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     GlTestContext context(8, 8);
     TempDir folder;
-    Shader* shader = fixture::buildProgram(folder, "broken", vertex, kPassFragment);
-    Mesh mesh(shader, fullScreenTriangle(), {0, 1, 2}, {});
+    std::unique_ptr<Shader> shader = fixture::buildProgram(folder, "broken", vertex, kPassFragment);
+    Mesh mesh(shader.get(), fullScreenTriangle(), {0, 1, 2}, {});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "render/Model.h"
+#include "render/ImageFile.h"
 #include "render/ImportCache.h"
 
 #include "GlTestContext.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using orvel::scene::Model;
 
@@ -182,27 +184,47 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
                  "map_Bump empty.png\n");
     folder.write("Models/broken/notAnImage.png", "this is text, not a picture\n");
     folder.write("Models/broken/empty.png", "");
-    // A header claiming 20000 x 20000 pixels: refused before a pixel is decoded.
-    folder.write("Models/huge/m.obj", fixture::triangleObj());
-    folder.write("Models/huge/fixture.mtl", "newmtl m\nmap_Kd huge.png\n");
-    folder.write("Models/huge/huge.png", pngHeader(20000, 20000));
+    // Headers claiming 20000 x 20000 pixels (past any driver's limit) and 5000 x 5000
+    // (past the game's, within the software driver's): refused before a pixel is decoded.
+    const struct {
+        const char* folder;
+        int side;
+    } oversized[] = {{"huge", 20000}, {"large", 5000}};
+    for (const auto& o : oversized) {
+        const std::string folderName = std::string("Models/") + o.folder + "/";
+        folder.write(folderName + "m.obj", fixture::triangleObj());
+        folder.write(folderName + "fixture.mtl", "newmtl m\nmap_Kd big.png\n");
+        folder.write(folderName + "big.png", pngHeader(o.side, o.side));
+    }
 
     ::testing::internal::CaptureStdout();
     Model* model = load("Models//broken//m.obj");
     // A second model with the same textures names none of them again.
     load("Models//broken//m.obj");
-    Model* huge = load("Models//huge//m.obj");
+    std::vector<Model*> refused;
+    for (const auto& o : oversized) {
+        refused.push_back(load((std::string("Models//") + o.folder + "//m.obj").c_str()));
+    }
     const std::string output = ::testing::internal::GetCapturedStdout();
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    EXPECT_EQ(output, "Could not read image Models//broken//missing.png\n"
-                      "Could not read image Models//broken//notAnImage.png\n"
-                      "Could not read image Models//broken//empty.png\n"
-                      "Image Models//huge//huge.png is 20000 x 20000 pixels, larger than the "
-                      "driver's limit of " +
-                          std::to_string(maxSide) + "\n");
-    ASSERT_EQ(huge->texturesLoaded.size(), 1u);
-    EXPECT_EQ(levelWidth(huge->texturesLoaded[0].id, 0), 0);
+    std::string expected = "Could not read image Models//broken//missing.png\n"
+                           "Could not read image Models//broken//notAnImage.png\n"
+                           "Could not read image Models//broken//empty.png\n";
+    for (const auto& o : oversized) {
+        const std::string limit =
+            maxSide < orvel::scene::kLargestImageSide
+                ? "driver's limit of " + std::to_string(maxSide)
+                : "game's limit of " + std::to_string(orvel::scene::kLargestImageSide);
+        expected += std::string("Image Models//") + o.folder + "//big.png is " +
+                    std::to_string(o.side) + " x " + std::to_string(o.side) +
+                    " pixels, larger than the " + limit + "\n";
+    }
+    EXPECT_EQ(output, expected);
+    for (const Model* big : refused) {
+        ASSERT_EQ(big->texturesLoaded.size(), 1u);
+        EXPECT_EQ(levelWidth(big->texturesLoaded[0].id, 0), 0);
+    }
     ASSERT_EQ(model->texturesLoaded.size(), 3u);
     for (const auto& texture : model->texturesLoaded) {
         EXPECT_NE(texture.id, 0u) << texture.path.C_Str();
@@ -272,13 +294,13 @@ void loadBadModel(const BadModel& row) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     GlTestContext context(8, 8);
     TempDir folder;
-    Shader* shader =
+    std::unique_ptr<Shader> shader =
         fixture::buildProgram(folder, "model", fixture::kModelVertex, fixture::kModelFragment);
     if (row.content != nullptr) {
         folder.write(row.file, row.content);
     }
     fixture::WorkingDirectory cwd(folder.path);
-    Model model(glm::mat4(1.0f), 3, shader, row.file);
+    Model model(glm::mat4(1.0f), 3, shader.get(), row.file);
 }
 
 } // namespace

@@ -67,12 +67,12 @@ std::string triangleObj(const std::string& material) {
            "f 1/1/1 2/2/1 3/3/1\n";
 }
 
-Shader* buildProgram(const TempDir& folder, const std::string& name, const char* vertex,
-                     const char* fragment) {
+std::unique_ptr<Shader> buildProgram(const TempDir& folder, const std::string& name,
+                                     const char* vertex, const char* fragment) {
     folder.write(name + ".vert", vertex);
     folder.write(name + ".frag", fragment);
-    return new Shader((folder.path / (name + ".vert")).string(),
-                      (folder.path / (name + ".frag")).string());
+    return std::make_unique<Shader>((folder.path / (name + ".vert")).string(),
+                                    (folder.path / (name + ".frag")).string());
 }
 
 void writePng(const std::filesystem::path& file, int width, int height,

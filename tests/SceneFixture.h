@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 class Shader;
@@ -27,9 +28,9 @@ extern const char* const kModelFragment;
 std::string triangleObj(const std::string& material = "m");
 
 // Writes "<name>.vert" and "<name>.frag" into `folder` and builds the program from them.
-// The caller deletes the Shader; its GL objects end with the context.
-Shader* buildProgram(const TempDir& folder, const std::string& name, const char* vertex,
-                     const char* fragment);
+// Its GL objects end with the context.
+std::unique_ptr<Shader> buildProgram(const TempDir& folder, const std::string& name,
+                                     const char* vertex, const char* fragment);
 
 // Writes a PNG, bottom row first, pixels given as 0xRRGGBBAA.
 void writePng(const std::filesystem::path& file, int width, int height, const unsigned int* pixels);

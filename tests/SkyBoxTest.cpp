@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using orvel::scene::SkyBox;
@@ -71,7 +72,8 @@ void expectColour(const unsigned char* bgra, Rgb expected, const std::string& wh
 
 TEST_F(SkyBoxTest, EachImageFillsItsCubeFaceWithTheTopRowFirst) {
     GlTestContext context;
-    SkyBox sky(loadDataProgram("SkyBox"));
+    const std::unique_ptr<Shader> skyProgram = loadDataProgram("SkyBox");
+    SkyBox sky(skyProgram.get());
     glBindTexture(GL_TEXTURE_CUBE_MAP, sky.cubeMap);
     for (int i = 0; i < 6; ++i) {
         std::vector<unsigned char> face(kFaceSize * kFaceSize * 4);
@@ -89,7 +91,8 @@ TEST_F(SkyBoxTest, EachImageFillsItsCubeFaceWithTheTopRowFirst) {
 TEST_F(SkyBoxTest, DrawsTheFaceAheadUprightAndRestoresTheState) {
     constexpr int kSize = 64;
     GlTestContext context(kSize, kSize);
-    SkyBox sky(loadDataProgram("SkyBox"));
+    const std::unique_ptr<Shader> skyProgram = loadDataProgram("SkyBox");
+    SkyBox sky(skyProgram.get());
     // Looking down -Z from inside the cube: the "bk" face fills the view.
     const glm::mat4 projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 250.0f);
     const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
@@ -139,7 +142,8 @@ TEST_F(SkyBoxTest, AMissingOrOversizedFaceIsReportedAndTheGameGoesOn) {
         }
         GlTestContext context;
         ::testing::internal::CaptureStdout();
-        SkyBox sky(loadDataProgram("SkyBox"));
+        const std::unique_ptr<Shader> skyProgram = loadDataProgram("SkyBox");
+        SkyBox sky(skyProgram.get());
         const std::string output = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(output, "ERROR::SKYBOX:: Could not load " +
                               std::string(SkyBox::kFacePaths[c.face]) + "\n");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using orvel::scene::Text;
@@ -75,7 +76,8 @@ class TextTest : public ::testing::Test {
 TEST_F(TextTest, GlyphLandsInItsBoxBelowTheTopLeftPoint) {
     installFont();
     GlTestContext context(kWidth, kHeight);
-    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+    Text text(fontProgram.get(), kWidth, kHeight);
     ASSERT_EQ(text.glyphs.size(), 128u);
     const orvel::scene::Glyph& h = text.glyphs.at('H');
     ASSERT_GT(h.size.x, 0);
@@ -96,7 +98,8 @@ TEST_F(TextTest, GlyphLandsInItsBoxBelowTheTopLeftPoint) {
 TEST_F(TextTest, SpaceAdvancesThePenWithoutDrawing) {
     installFont();
     GlTestContext context(kWidth, kHeight);
-    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+    Text text(fontProgram.get(), kWidth, kHeight);
     const orvel::scene::Glyph& space = text.glyphs.at(' ');
     ASSERT_GT(space.advance >> 6, 0u);
 
@@ -119,7 +122,8 @@ TEST_F(TextTest, SpaceAdvancesThePenWithoutDrawing) {
 TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThe26PixelDrop) {
     installFont();
     GlTestContext context(kWidth, kHeight);
-    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+    Text text(fontProgram.get(), kWidth, kHeight);
     clearWindow();
     text.drawText("H", 0.5f, 0.0f);
     const Coverage normal = readCoverage();
@@ -164,7 +168,8 @@ TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {
         }
         GlTestContext context(kWidth, kHeight);
         ::testing::internal::CaptureStdout();
-        Text text(loadDataProgram("Font"), kWidth, kHeight);
+        const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+        Text text(fontProgram.get(), kWidth, kHeight);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output);
         clearWindow();
         text.drawText("Time: 01:30", 0.001f, 0.001f);
@@ -175,7 +180,8 @@ TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {
 TEST_F(TextTest, HelpOverlayFillsTheLowerPartInTwoColumns) {
     installFont();
     GlTestContext context(kWidth, kHeight);
-    Text text(loadDataProgram("Font"), kWidth, kHeight);
+    const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+    Text text(fontProgram.get(), kWidth, kHeight);
     HelpOverlay overlay(&text);
     clearWindow();
     overlay.draw();
