@@ -53,9 +53,63 @@ std::string dataFolderHint() {
     return advice + ".";
 }
 
+// The name in a line `#include "Name.glsl"`, or empty when the line is no include.
+std::string includedName(const std::string& line) {
+    static const std::string kDirective = "#include \"";
+    const std::string::size_type start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, kDirective.size(), kDirective) != 0) {
+        return "";
+    }
+    const std::string::size_type open = start + kDirective.size();
+    const std::string::size_type close = line.find('"', open);
+    return close == std::string::npos ? "" : line.substr(open, close - open);
+}
+
 } // namespace
 
-Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath) {
+std::string Shader::expandSource(const std::string& source, const std::string& defines,
+                                 const std::string& file) {
+    std::istringstream lines(source);
+    std::string expanded;
+    std::string line;
+    int lineNumber = 0;
+    int includes = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        const std::string name = includedName(line);
+        if (!name.empty()) {
+            // Only files of the program folder itself: a name is never a path.
+            if (name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
+                platform::fatalError("Error: Could not compile shader file " + file + "\n" + file +
+                                     ":" + std::to_string(lineNumber) + ": only a file of the " +
+                                     kShaderFolder + " folder can be included: " + name);
+            }
+            const std::string included =
+                platform::nativePath(std::string(kShaderFolder) + "\\" + name);
+            std::string library;
+            if (!readSource(included, library)) {
+                platform::fatalError("Error: Could not load shader file " + included);
+            }
+            // #line keeps the compiler's messages pointing at the right file and line: the
+            // program's own lines are source 0, the included files 1, 2, ...
+            expanded += "#line 1 " + std::to_string(++includes) + "\n" + library;
+            if (library.empty() || library.back() != '\n') {
+                expanded += "\n";
+            }
+            expanded += "#line " + std::to_string(lineNumber + 1) + " 0\n";
+            continue;
+        }
+        expanded += line + "\n";
+        if (lineNumber == 1 && line.rfind("#version", 0) == 0 && !defines.empty()) {
+            expanded += defines + "#line 2 0\n";
+        }
+    }
+    return expanded;
+}
+
+Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath,
+               const std::string& defines)
+    : defines(defines) {
     program = glCreateProgram();
     if (program == 0) {
         platform::fatalError("Error: Could not create program");
@@ -65,7 +119,7 @@ Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath) {
     link();
 }
 
-void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out) {
+void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out) const {
     // The message names the file actually looked for.
     const std::string file = platform::nativePath(path);
     std::string source;
@@ -81,6 +135,7 @@ void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out
     if (out == 0) {
         platform::fatalError("Error: Could not create shader", false);
     }
+    source = expandSource(source, defines, file);
     const char* text = source.c_str();
     glShaderSource(out, 1, &text, nullptr);
     glCompileShader(out);

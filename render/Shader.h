@@ -6,18 +6,28 @@
 // One linked GLSL program built from a vertex and a fragment source file. Thin on purpose:
 // callers pass `program` to glUseProgram and glGetUniformLocation themselves. Any failure
 // while building ends the program. Only the ShaderManager deletes the GL objects.
+// A source may share code with others through lines `#include "Name.glsl"` (files of the
+// program folder); `defines` ("#define NAME\n" lines) choose a variant of the same sources.
 class Shader {
   public:
     // Paths may use Windows separators ("Shader\Font.vert"); they are mapped where opened.
-    Shader(const std::string& vertexPath, const std::string& fragmentPath);
+    Shader(const std::string& vertexPath, const std::string& fragmentPath,
+           const std::string& defines = "");
+
+    // A source with its includes in place and `defines` right after its #version line. A
+    // missing include ends the program as a missing source does; `file` names the source in
+    // messages.
+    static std::string expandSource(const std::string& source, const std::string& defines,
+                                    const std::string& file);
 
     GLuint program = 0;
     GLuint vertexShader = 0;
     GLuint fragmentShader = 0;
+    std::string defines;
 
   private:
     // Reads one source file and compiles it into a new stage object stored in `out`.
-    static void compileStage(const std::string& path, GLenum stageType, GLuint& out);
+    void compileStage(const std::string& path, GLenum stageType, GLuint& out) const;
     // Attaches both stages and links.
     void link();
 };

@@ -101,3 +101,61 @@ TEST_F(ShaderManagerDeathTest, LinkErrorPrintsTheLog) {
                                                 "void shade() { color = vec4(1.0); }\n");
     EXPECT_EXIT(buildRegistry(), ::testing::ExitedWithCode(1), "lacks `main'");
 }
+
+// Programs share code through `#include "Name.glsl"` lines naming files of the program folder.
+TEST_F(ShaderManagerTest, IncludedLibrariesAndDefinesBuildIntoThePrograms) {
+    folder.write("Shader/Tint.glsl", "vec4 tint() {\n"
+                                     "#ifdef BRIGHT\n"
+                                     "    return vec4(1.0);\n"
+                                     "#else\n"
+                                     "    return vec4(0.5);\n"
+                                     "#endif\n"
+                                     "}\n");
+    folder.write("Shader/Font.frag", "#version 330 core\n"
+                                     "#include \"Tint.glsl\"\n"
+                                     "out vec4 color;\n"
+                                     "void main() { color = tint(); }\n");
+    GlTestContext context;
+    ShaderManager manager;
+    GLint linked = GL_FALSE;
+    glGetProgramiv(manager.getShader("Font")->program, GL_LINK_STATUS, &linked);
+    EXPECT_TRUE(linked);
+
+    // The defines follow the #version line; #line keeps messages on the files' own lines.
+    const std::string expanded =
+        Shader::expandSource("#version 330 core\n#include \"Tint.glsl\"\nvoid main() {}\n",
+                             "#define BRIGHT\n", "Shader/X.frag");
+    EXPECT_EQ(
+        expanded.rfind("#version 330 core\n#define BRIGHT\n#line 2 0\n#line 1 1\nvec4 tint", 0), 0u)
+        << expanded;
+    EXPECT_NE(expanded.find("}\n#line 3 0\nvoid main() {}\n"), std::string::npos) << expanded;
+}
+
+TEST_F(ShaderManagerDeathTest, ACompileErrorInALibraryNamesItsOwnLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    folder.write("Shader/Broken.glsl", "// a library\nfloat broken() { return undeclared; }\n");
+    folder.write("Shader/Water.frag", "#version 330 core\n#include \"Broken.glsl\"\n"
+                                      "out vec4 color;\nvoid main() { color = vec4(broken()); }\n");
+    // Mesa writes "source:line(column)": line 2 is the library's own line (in the expanded
+    // source the error sits on line 4).
+    EXPECT_EXIT(buildRegistry(), ::testing::ExitedWithCode(1),
+                ":2\\([0-9]+\\): error: `undeclared' undeclared");
+}
+
+TEST_F(ShaderManagerDeathTest, IncludesOutsideTheProgramFolderAreRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* include;
+        const char* message;
+    } cases[] = {
+        {"Missing.glsl", "Error: Could not load shader file Shader/Missing\\.glsl\n"},
+        {"../Escape.glsl", "only a file of the Shader folder can be included: \\.\\./Escape"},
+        {"sub/Deeper.glsl", "only a file of the Shader folder can be included: sub/Deeper"},
+    };
+    folder.write("Escape.glsl", "// outside the program folder\n");
+    for (const auto& c : cases) {
+        folder.write("Shader/Water.frag", std::string("#version 330 core\n#include \"") +
+                                              c.include + "\"\nvoid main() {}\n");
+        EXPECT_EXIT(buildRegistry(), ::testing::ExitedWithCode(1), c.message) << c.include;
+    }
+}

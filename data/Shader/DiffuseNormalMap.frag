@@ -3,118 +3,23 @@
 // "normalMapping" is 1, the normal map in tangent space; a moderate highlight, soft shadows from
 // the shadow map and a soft fill light from the sky.
 // Uniforms: "material.texture_diffuse1", "material.texture_normal1", "material.shininess",
-// "normalMapping", "light.position", "light.ambient", "light.diffuse", "light.specular",
-// "cameraPos", "shadowMap" (unit 3), "lightSpaceMatrix", "skyFill" (unit 14).
+// "normalMapping"; the lamp, shadow and sky as in Lighting.glsl.
+#define NORMAL_MAPPED
+#include "Lighting.glsl"
 
 struct Material {
     sampler2D texture_diffuse1;
     sampler2D texture_normal1;
     float shininess;
 };
-struct Light {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-in vec3 fragPosition;
-in vec3 fragNormal;
-in vec3 fragTangent;
-in vec2 fragTexCoords;
-in vec4 fragPositionLightSpace;
-
 uniform Material material;
-uniform Light light;
-uniform vec3 cameraPos;
-uniform int normalMapping;
-uniform sampler2D shadowMap;
-uniform mat4 lightSpaceMatrix;
-uniform samplerCube skyFill; // the sky box, always sampled with its mip levels
 
-out vec4 color;
-
-// 1 while this object's colour is masked off (it only hides glowing objects in the glow
-// passes): after the cut-out test nothing else matters, so shading is skipped.
-uniform int depthOnly;
-
-// Shadow bias, in shadow-map texels of depth change: a constant part plus a part that grows
-// with the slope of the surface as the lamp sees it (a steep surface changes depth fast across
-// one texel). It covers the 3x3 filter's reach, yet keeps shadows attached to their casters.
-const float kConstantBiasTexels = 0.5;
-const float kSlopeBiasTexels = 1.5;
-const float kMaxSlope = 10.0;
-// Strength of the highlight, of the lamp's direct light (sunshine outweighs the fill) and of
-// the sky's fill light; blurry sky level for the fill.
+// Strength of the highlight.
 const float kSpecularStrength = 0.3;
-const float kDirectGain = 1.4;
-const float kSkyFill = 0.25;
-const float kSkyFillLod = 6.0;
-// Texels more transparent than this are cut out.
-const float kAlphaCutoff = 0.1;
-
-// 0 where the lamp reaches the fragment, 1 where a caster hides it; 3x3 texels filtered.
-float shadowAmount(vec3 geometricNormal) {
-    vec3 projected = fragPositionLightSpace.xyz / fragPositionLightSpace.w * 0.5 + 0.5;
-    if (projected.z > 1.0) {
-        return 0.0; // beyond the lamp's far plane
-    }
-    // The lamp's projection is orthographic: its rows give the light direction, the world
-    // size of one texel and the depth range per world unit.
-    vec3 depthRow = vec3(lightSpaceMatrix[0][2], lightSpaceMatrix[1][2], lightSpaceMatrix[2][2]);
-    vec3 widthRow = vec3(lightSpaceMatrix[0][0], lightSpaceMatrix[1][0], lightSpaceMatrix[2][0]);
-    vec2 mapSize = vec2(textureSize(shadowMap, 0));
-    float worldPerTexel = 2.0 / (length(widthRow) * mapSize.x);
-    float depthPerWorld = 0.5 * length(depthRow);
-    vec3 towardsLamp = -normalize(depthRow);
-
-    float cosine = clamp(dot(geometricNormal, towardsLamp), 0.0, 1.0);
-    float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 1e-3), kMaxSlope);
-    float bias = (kConstantBiasTexels + kSlopeBiasTexels * slope) * worldPerTexel * depthPerWorld;
-
-    vec2 texel = 1.0 / mapSize;
-    float hidden = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            float closest = texture(shadowMap, projected.xy + vec2(x, y) * texel).r;
-            hidden += (projected.z - bias > closest) ? 1.0 : 0.0;
-        }
-    }
-    return hidden / 9.0;
-}
-
-// The surface normal: from the normal map (tangent space) when normal mapping is on and the
-// mesh has tangents, the interpolated vertex normal otherwise.
-vec3 surfaceNormal(vec3 vertexNormal) {
-    if (normalMapping != 1) {
-        return vertexNormal;
-    }
-    vec3 tangent = fragTangent - vertexNormal * dot(vertexNormal, fragTangent);
-    if (dot(tangent, tangent) < 1e-10) {
-        return vertexNormal;
-    }
-    tangent = normalize(tangent);
-    vec3 bitangent = cross(vertexNormal, tangent);
-    vec3 mapped = texture(material.texture_normal1, fragTexCoords).rgb * 2.0 - 1.0;
-    return normalize(mat3(tangent, bitangent, vertexNormal) * mapped);
-}
-
-// Blinn-Phong from the lamp, dimmed by the shadow, plus ambient and sky fill.
-vec3 lightSurface(vec3 albedo, float specularMask, vec3 normal, vec3 vertexNormal) {
-    vec3 toLight = normalize(light.position - fragPosition);
-    vec3 toCamera = normalize(cameraPos - fragPosition);
-    vec3 halfway = normalize(toLight + toCamera);
-    float diffuse = max(dot(normal, toLight), 0.0);
-    float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), material.shininess) : 0.0;
-    float lit = 1.0 - shadowAmount(vertexNormal);
-    vec3 sky = textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
-    return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
-           lit * specular * specularMask * kSpecularStrength * light.specular;
-}
 
 void main() {
     vec4 albedo = texture(material.texture_diffuse1, fragTexCoords);
-    if (albedo.a < kAlphaCutoff) {
+    if (cutOut(albedo.a)) {
         discard; // cut-out parts of a texture (leaves) write no depth
     }
     if (depthOnly == 1) {
@@ -122,6 +27,8 @@ void main() {
         return;
     }
     vec3 vertexNormal = normalize(fragNormal);
-    vec3 normal = surfaceNormal(vertexNormal);
-    color = vec4(lightSurface(albedo.rgb, 1.0, normal, vertexNormal), albedo.a);
+    vec3 normal = surfaceNormal(vertexNormal, material.texture_normal1);
+    color = vec4(lightSurface(albedo.rgb, 1.0, kSpecularStrength, material.shininess, normal,
+                              vertexNormal),
+                 albedo.a);
 }

@@ -2,51 +2,18 @@
 // Water: the pool's water, slightly translucent (drawn over the pool with blending). Ripples
 // travel over it with "time"; it mirrors the sky, more so at grazing angles (Fresnel), shows a
 // sharp glint of the lamp and takes shadows.
-// Uniforms: "material.texture_diffuse1", "light.position", "light.ambient", "light.diffuse",
-// "light.specular", "cameraPos", "time" (clock seconds times 10), "shadowMap" (unit 3),
-// "lightSpaceMatrix", "skybox" (unit 15), "skyFill" (unit 14).
+// Uniforms: "material.texture_diffuse1", "time" (clock seconds times 10), "skybox" (unit 15);
+// the lamp, shadow and sky fill as in Lighting.glsl.
+#include "Lighting.glsl"
 
 struct Material {
     sampler2D texture_diffuse1;
 };
-struct Light {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-in vec3 fragPosition;
-in vec3 fragNormal;
-in vec2 fragTexCoords;
-in vec4 fragPositionLightSpace;
 
 uniform Material material;
-uniform Light light;
-uniform vec3 cameraPos;
-uniform sampler2D shadowMap;
-uniform mat4 lightSpaceMatrix;
 uniform samplerCube skybox;
-uniform samplerCube skyFill; // the same sky, always sampled with its mip levels
 uniform float time;
 
-out vec4 color;
-
-// 1 while this object's colour is masked off (it only hides glowing objects in the glow
-// passes): after the cut-out test nothing else matters, so shading is skipped.
-uniform int depthOnly;
-
-// Shadow bias, in shadow-map texels of depth change: a constant part plus a part that grows
-// with the slope of the surface as the lamp sees it (a steep surface changes depth fast across
-// one texel). It covers the 3x3 filter's reach, yet keeps shadows attached to their casters.
-const float kConstantBiasTexels = 0.5;
-const float kSlopeBiasTexels = 1.5;
-const float kMaxSlope = 10.0;
-// The lamp's direct light (sunshine outweighs the fill), the sky's fill light and its blurry
-// sky level.
-const float kDirectGain = 1.4;
-const float kSkyFill = 0.25;
-const float kSkyFillLod = 6.0;
 // Ripples: direction (xz), wavelength in world units, slope and speed in units per "time" step.
 const int kWaves = 4;
 const vec2 kWaveDirections[kWaves] =
@@ -64,36 +31,6 @@ const float kGlintShininess = 400.0;
 const float kGlintStrength = 1.5;
 // Opacity seen straight on; grazing views become nearly opaque as the mirror takes over.
 const float kFacingAlpha = 0.6;
-
-// 0 where the lamp reaches the fragment, 1 where a caster hides it; 3x3 texels filtered.
-float shadowAmount(vec3 geometricNormal) {
-    vec3 projected = fragPositionLightSpace.xyz / fragPositionLightSpace.w * 0.5 + 0.5;
-    if (projected.z > 1.0) {
-        return 0.0; // beyond the lamp's far plane
-    }
-    // The lamp's projection is orthographic: its rows give the light direction, the world
-    // size of one texel and the depth range per world unit.
-    vec3 depthRow = vec3(lightSpaceMatrix[0][2], lightSpaceMatrix[1][2], lightSpaceMatrix[2][2]);
-    vec3 widthRow = vec3(lightSpaceMatrix[0][0], lightSpaceMatrix[1][0], lightSpaceMatrix[2][0]);
-    vec2 mapSize = vec2(textureSize(shadowMap, 0));
-    float worldPerTexel = 2.0 / (length(widthRow) * mapSize.x);
-    float depthPerWorld = 0.5 * length(depthRow);
-    vec3 towardsLamp = -normalize(depthRow);
-
-    float cosine = clamp(dot(geometricNormal, towardsLamp), 0.0, 1.0);
-    float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 1e-3), kMaxSlope);
-    float bias = (kConstantBiasTexels + kSlopeBiasTexels * slope) * worldPerTexel * depthPerWorld;
-
-    vec2 texel = 1.0 / mapSize;
-    float hidden = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            float closest = texture(shadowMap, projected.xy + vec2(x, y) * texel).r;
-            hidden += (projected.z - bias > closest) ? 1.0 : 0.0;
-        }
-    }
-    return hidden / 9.0;
-}
 
 // Surface normal of the rippled water: the mesh's normal tilted by the slopes of a few
 // travelling waves.
@@ -124,7 +61,7 @@ void main() {
     float facing = max(dot(normal, toCamera), 0.0);
     vec3 waterColor = mix(mix(kDeepWater, kShallowWater, facing), pattern, kTextureShare);
     float diffuse = max(dot(normal, toLight), 0.0);
-    vec3 sky = textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
+    vec3 sky = skyFillLight(normal);
     vec3 body = waterColor * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse);
 
     // The mirrored sky; rays that would dip below the horizon are kept above it.
