@@ -9,7 +9,7 @@ namespace orvel {
 namespace scene {
 
 // Depth-only render target seen from the lamp. The scene programs find its depth texture on
-// texture unit 3 ("shadowMap") together with "lightSpaceMatrix".
+// texture unit 3 ("shadowMap", a depth-comparing sampler) together with "lightSpaceMatrix".
 class ShadowMapBuffer {
   public:
     // The shadow map has this many texels per window pixel along each axis.
@@ -31,7 +31,9 @@ class ShadowMapBuffer {
     // and its depth cleared.
     void bindForShadowPass();
 
-    Shader* shader; // not owned; "DepthBufferDebug", kept for showing the map while debugging
+    // Not owned; "DepthBufferDebug", kept for showing the map while debugging (through a
+    // sampler object without depth comparison, as the texture compares).
+    Shader* shader;
     int screenWidth;
     int screenHeight;
     int shadowWidth;

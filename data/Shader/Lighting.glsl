@@ -20,7 +20,7 @@ in vec4 fragPositionLightSpace;
 
 uniform Light light;
 uniform vec3 cameraPos;
-uniform sampler2D shadowMap;
+uniform sampler2DShadow shadowMap; // compares depths itself, filtering linearly between texels
 uniform mat4 lightSpaceMatrix;
 uniform samplerCube skyFill; // the sky box, always sampled with its mip levels
 
@@ -71,16 +71,19 @@ float shadowAmount(vec3 geometricNormal) {
     float cosine = clamp(dot(geometricNormal, towardsLamp), 0.0, 1.0);
     float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 1e-3), kMaxSlope);
     float bias = (kConstantBiasTexels + kSlopeBiasTexels * slope) * worldPerTexel * depthPerWorld;
+    float reference = projected.z - bias;
 
+    // The 3x3 texels around the fragment's texel, in four lookups: a lookup on a texel corner
+    // averages the comparisons of the four texels that meet there, on an edge midpoint those
+    // of two, on a centre just one. A 2x2 block, a 1x2 and a 2x1 strip and the last texel,
+    // weighted by their sizes, give each of the nine texels the same share.
     vec2 texel = 1.0 / mapSize;
-    float hidden = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            float closest = texture(shadowMap, projected.xy + vec2(x, y) * texel).r;
-            hidden += (projected.z - bias > closest) ? 1.0 : 0.0;
-        }
-    }
-    return hidden / 9.0;
+    vec2 centre = (floor(projected.xy * mapSize) + 0.5) * texel;
+    float lit = 4.0 * texture(shadowMap, vec3(centre + vec2(-0.5, -0.5) * texel, reference)) +
+                2.0 * texture(shadowMap, vec3(centre + vec2(1.0, -0.5) * texel, reference)) +
+                2.0 * texture(shadowMap, vec3(centre + vec2(-0.5, 1.0) * texel, reference)) +
+                texture(shadowMap, vec3(centre + vec2(1.0, 1.0) * texel, reference));
+    return 1.0 - lit / 9.0;
 }
 
 // The fill light the sky gives a surface facing `normal`.
@@ -97,7 +100,8 @@ vec3 lightSurface(vec3 albedo, float specularMask, float specularStrength, float
     vec3 halfway = normalize(toLight + toCamera);
     float diffuse = max(dot(normal, toLight), 0.0);
     float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), shininess) : 0.0;
-    float lit = 1.0 - shadowAmount(geometricNormal);
+    // Turned away from the lamp there is no direct light to shadow.
+    float lit = diffuse > 0.0 ? 1.0 - shadowAmount(geometricNormal) : 1.0;
     vec3 sky = skyFillLight(normal);
     return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
            lit * specular * specularMask * specularStrength * light.specular;
