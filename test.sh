@@ -21,8 +21,14 @@ normal_run() (
     "$ROOT/scripts/check-packages.sh" "$ROOT/build"
     cd "$ROOT/build"
     # -noreset: the server must not reset between two tests, or a test connecting at that
-    # moment finds no display.
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+    # moment finds no display. The tests that play the real game for long (label "slow") come
+    # last, after everything quicker has had its say; a failure in either run fails the stage.
+    local status=0
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)" \
+        -LE slow || status=$?
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)" \
+        -L slow || status=$?
+    return "$status"
 )
 
 stage "Tests" normal_run

@@ -5,9 +5,10 @@
 namespace assets {
 
 // A red and white ring lying flat: outer radius 1, top at 0.25, half under the water.
-class LifePreserverModel {
-  public:
-    static void generate(const std::string& dataFolder);
-};
+namespace LifePreserverModel {
+
+void generate(const std::string& dataFolder);
+
+} // namespace LifePreserverModel
 
 } // namespace assets

@@ -5,9 +5,10 @@
 namespace assets {
 
 // The pool's water: a finely divided square from -1 to 1 in x and z at y = 0, facing up.
-class WaterModel {
-  public:
-    static void generate(const std::string& dataFolder);
-};
+namespace WaterModel {
+
+void generate(const std::string& dataFolder);
+
+} // namespace WaterModel
 
 } // namespace assets

@@ -4,8 +4,10 @@
 //        lidorra_asset_generator --check <data folder> <stamp>...
 // The second form checks the generated files against the manifest and, when one is missing
 // or differs, removes the stamps, so the build generates everything again.
-// Deterministic: the same sources always give the same files. With LIDORRA_ASSET_TIMES set
-// in the environment it reports how long each job took on standard error.
+// Deterministic: the same sources always give the same files. When an asset cannot be made,
+// it says which in one line on standard error, makes nothing more, writes no manifest and
+// ends with status 1. With LIDORRA_ASSET_TIMES set in the environment it reports how long
+// each asset took on standard error.
 
 #include "BallModels.h"
 #include "CatModel.h"
@@ -29,16 +31,75 @@
 #include "WaterModel.h"
 
 #include <FreeImage.h>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 using namespace assets;
+
+namespace {
+
+// One thing the generator makes: its name in messages, and the work, which writes only
+// files of its own.
+struct Asset {
+    const char* name;
+    std::function<void()> make;
+};
+
+// Makes every asset of `list`, taken in order from one queue by two threads. The first
+// failure stops the work: no asset is started after it. Returns that failure as one line
+// naming the asset, or an empty string when every asset was made.
+std::string makeAll(const std::vector<Asset>& list) {
+    const bool reportTimes = std::getenv("LIDORRA_ASSET_TIMES") != nullptr;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex failureMutex;
+    std::string failure;
+    auto work = [&] {
+        while (!failed) {
+            const size_t index = next++;
+            if (index >= list.size()) {
+                return;
+            }
+            const Asset& asset = list[index];
+            const auto start = std::chrono::steady_clock::now();
+            std::string problem;
+            try {
+                asset.make();
+            } catch (const std::exception& error) {
+                problem = error.what();
+            } catch (...) {
+                problem = "unknown error";
+            }
+            if (!problem.empty()) {
+                std::lock_guard<std::mutex> lock(failureMutex);
+                if (!failed) {
+                    failure = std::string("cannot make ") + asset.name + ": " + problem;
+                    failed = true;
+                }
+                return;
+            }
+            if (reportTimes) {
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                std::fprintf(stderr, "%s: %.2f s\n", asset.name, took.count());
+            }
+        }
+    };
+    std::thread second(work);
+    work();
+    second.join();
+    return failure;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--check") {
@@ -58,43 +119,34 @@ int main(int argc, char** argv) {
     }
     const std::string data = argv[1];
     const std::string font = argv[2];
-    FreeImage_Initialise();
-    // Independent jobs, split over two threads; each writes only its own files.
-    std::vector<std::function<void()>> jobs[2] = {
-        {[&] { EnvironmentModel::generate(data); }, [&] { PoolModel::generate(data); },
-         [&] { CatModel::generate(data); }, [&] { MusicLoop::generate(data); },
-         [&] { FontInstaller::generate(data, font); }, [&] { GameIcon::generate(data); }},
-        {[&] { SkyGenerator::generate(data); }, [&] { PalmModel::generate(data); },
-         [&] { WaterModel::generate(data); }, [&] { BallModels::generate(data); },
-         [&] { LifePreserverModel::generate(data); }, [&] { DuckModel::generate(data); },
-         [&] { MouseModel::generate(data); }, [&] { HeartModel::generate(data); },
-         [&] { ClockModel::generate(data); }, [&] { DeckChairModel::generate(data); },
-         [&] { TableModel::generate(data); }, [&] { CatSounds::generate(data); },
-         [&] { GameSounds::generate(data); }}};
-    std::string failures[2];
-    auto run = [&](int lane) {
-        try {
-            for (size_t i = 0; i < jobs[lane].size(); ++i) {
-                auto start = std::chrono::steady_clock::now();
-                jobs[lane][i]();
-                if (std::getenv("LIDORRA_ASSET_TIMES") != nullptr) {
-                    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                    std::fprintf(stderr, "lane %d job %zu: %.2f s\n", lane, i, took.count());
-                }
-            }
-        } catch (const std::exception& error) {
-            failures[lane] = error.what();
-        }
+    // What the game reads, longest to make first, so that the two threads end close together.
+    const std::vector<Asset> assets = {
+        {"the pool", [&] { PoolModel::generate(data); }},
+        {"the sky box", [&] { SkyGenerator::generate(data); }},
+        {"the background music", [&] { MusicLoop::generate(data); }},
+        {"the garden around the pool", [&] { EnvironmentModel::generate(data); }},
+        {"the cat", [&] { CatModel::generate(data); }},
+        {"the game icon", [&] { GameIcon::generate(data); }},
+        {"the water", [&] { WaterModel::generate(data); }},
+        {"the palm", [&] { PalmModel::generate(data); }},
+        {"the table and its parasol", [&] { TableModel::generate(data); }},
+        {"the deck chair", [&] { DeckChairModel::generate(data); }},
+        {"the game sounds", [&] { GameSounds::generate(data); }},
+        {"the balls", [&] { BallModels::generate(data); }},
+        {"the life preserver", [&] { LifePreserverModel::generate(data); }},
+        {"the mouse", [&] { MouseModel::generate(data); }},
+        {"the cat's sounds", [&] { CatSounds::generate(data); }},
+        {"the clock", [&] { ClockModel::generate(data); }},
+        {"the duck", [&] { DuckModel::generate(data); }},
+        {"the heart", [&] { HeartModel::generate(data); }},
+        {"the font", [&] { FontInstaller::generate(data, font); }},
     };
-    std::thread second(run, 1);
-    run(0);
-    second.join();
+    FreeImage_Initialise();
+    const std::string failure = makeAll(assets);
     FreeImage_DeInitialise();
-    for (const std::string& failure : failures) {
-        if (!failure.empty()) {
-            std::cerr << "asset generator: " << failure << "\n";
-            return 1;
-        }
+    if (!failure.empty()) {
+        std::cerr << "asset generator: " << failure << "\n";
+        return 1;
     }
     try {
         Manifest::write(data);
