@@ -71,7 +71,10 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
     setupProjection();
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glGenSamplers(1, &skyFillSampler);
-    glSamplerParameteri(skyFillSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // The fill reads a whole mip level (an integer level of detail): one level filtered
+    // bilinearly gives exactly what blending it with the next at weight zero gives, in half
+    // the reads.
+    glSamplerParameteri(skyFillSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

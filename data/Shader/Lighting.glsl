@@ -37,7 +37,7 @@ const float kConstantBiasTexels = 0.5;
 const float kSlopeBiasTexels = 1.5;
 const float kMaxSlope = 10.0;
 // The lamp's direct light (sunshine outweighs the fill), the sky's fill light and its blurry
-// sky level.
+// sky level (a whole level: the fill's sampler reads one level only).
 const float kDirectGain = 1.4;
 const float kSkyFill = 0.25;
 const float kSkyFillLod = 6.0;
