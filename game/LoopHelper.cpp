@@ -49,11 +49,11 @@ void setDepthOnly(orvel::scene::SceneObject* object, bool depthOnly) {
         return;
     }
     glUseProgram(model->shader->program);
-    glUniform1i(glGetUniformLocation(model->shader->program, "depthOnly"), depthOnly ? 1 : 0);
+    glUniform1i(model->shader->uniform("depthOnly"), depthOnly ? 1 : 0);
 }
 
-void setMatrix(GLuint program, const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
+void setMatrix(Shader* shader, const char* name, const glm::mat4& value) {
+    glUniformMatrix4fv(shader->uniform(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
 } // namespace
@@ -206,36 +206,32 @@ void LoopHelper::uploadUniforms() {
     const glm::mat4 cameraToWorld = glm::inverse(view);
 
     for (const auto& entry : shaderManager->shaders) {
-        const GLuint program = entry.second->program;
-        glUseProgram(program);
-        setMatrix(program, "proj", projection);
-        setMatrix(program, "view_proj", viewProjection);
-        setMatrix(program, "view", cameraToWorld);
-        glUniform3f(glGetUniformLocation(program, "cameraPos"), cameraPosition.x, cameraPosition.y,
+        Shader* shader = entry.second;
+        glUseProgram(shader->program);
+        setMatrix(shader, "proj", projection);
+        setMatrix(shader, "view_proj", viewProjection);
+        setMatrix(shader, "view", cameraToWorld);
+        glUniform3f(shader->uniform("cameraPos"), cameraPosition.x, cameraPosition.y,
                     cameraPosition.z);
-        glUniform3f(glGetUniformLocation(program, "eyeDir"), eyeDirection.x, eyeDirection.y,
-                    eyeDirection.z);
-        glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowMapUnit);
-        setMatrix(program, "lightSpaceMatrix", lightSpaceMatrix);
-        glUniform3fv(glGetUniformLocation(program, "lightPos"), 1, glm::value_ptr(lampPosition));
-        glUniform3fv(glGetUniformLocation(program, "lightDir"), 1,
-                     glm::value_ptr(world->lamp->lightDirection));
-        glUniform3fv(glGetUniformLocation(program, "lightColor"), 1,
-                     glm::value_ptr(world->lamp->lightColor));
+        glUniform3f(shader->uniform("eyeDir"), eyeDirection.x, eyeDirection.y, eyeDirection.z);
+        glUniform1i(shader->uniform("shadowMap"), kShadowMapUnit);
+        setMatrix(shader, "lightSpaceMatrix", lightSpaceMatrix);
+        glUniform3fv(shader->uniform("lightPos"), 1, glm::value_ptr(lampPosition));
+        glUniform3fv(shader->uniform("lightDir"), 1, glm::value_ptr(world->lamp->lightDirection));
+        glUniform3fv(shader->uniform("lightColor"), 1, glm::value_ptr(world->lamp->lightColor));
     }
 
     glUseProgram(cutOutDepthProgram->program);
-    setMatrix(cutOutDepthProgram->program, "lightSpaceMatrix", lightSpaceMatrix);
+    setMatrix(cutOutDepthProgram, "lightSpaceMatrix", lightSpaceMatrix);
 
     // The sky turns with the camera but never moves with it: rotation only.
-    const GLuint sky = shaderManager->getShader("SkyBox")->program;
-    glUseProgram(sky);
+    Shader* sky = shaderManager->getShader("SkyBox");
+    glUseProgram(sky->program);
     setMatrix(sky, "view_proj", projection * glm::mat4(glm::mat3(camera->viewMatrix)));
 
-    const GLuint water = shaderManager->getShader("Water")->program;
-    glUseProgram(water);
-    glUniform1f(glGetUniformLocation(water, "time"),
-                static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+    Shader* water = shaderManager->getShader("Water");
+    glUseProgram(water->program);
+    glUniform1f(water->uniform("time"), static_cast<float>(glfwGetTime() * kWaterTimeFactor));
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {

@@ -77,11 +77,10 @@ void SkyBox::draw() {
     // The sky sits exactly on the far plane; LEQUAL lets it pass where nothing was drawn.
     glDepthFunc(GL_LEQUAL);
     glUseProgram(shader->program);
-    glUniformMatrix4fv(glGetUniformLocation(shader->program, "model"), 1, GL_FALSE,
-                       glm::value_ptr(modelMatrix));
+    glUniformMatrix4fv(shader->uniform("model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
     glBindVertexArray(VAO);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(shader->program, "skybox"), 0);
+    glUniform1i(shader->uniform("skybox"), 0);
     glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMap);
     glDrawArrays(GL_TRIANGLES, 0, kCubeVertices);
     glBindVertexArray(0);
