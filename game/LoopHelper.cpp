@@ -1,5 +1,6 @@
 #include "game/LoopHelper.h"
 
+#include "game/BestTime.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/World.h"
@@ -20,6 +21,7 @@
 #include <GLFW/glfw3.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 namespace orvel {
 namespace loop {
@@ -37,6 +39,8 @@ constexpr double kWaterTimeFactor = 10.0;
 constexpr float kNoticeScale = 1.5f;
 constexpr float kNoticeCentre = 0.45f;
 constexpr float kNoticeCharShift = 0.5f * 0.025f;
+// The best time's line, just under the start prompt's.
+constexpr float kBestTimeLine = 0.66f;
 constexpr double kNoticeSeconds = 3.0;
 constexpr float kFrameTimeScale = 0.5f;
 
@@ -94,6 +98,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
         shaderManager->getShader("VerticalGlowBufferScreen"), w, h);
     text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
     gameState = new GameState(world, text, soundHandler);
+    bestTime = new BestTime();
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
 }
@@ -118,6 +123,8 @@ LoopHelper::~LoopHelper() {
     sceneBuffer = nullptr;
     delete gameState;
     gameState = nullptr;
+    delete bestTime;
+    bestTime = nullptr;
     delete horizontalGlowBuffer;
     horizontalGlowBuffer = nullptr;
     delete verticalGlowBuffer;
@@ -173,6 +180,12 @@ void LoopHelper::update(float frameTime) {
         camera->attached = !camera->attached;
         if (gameState->miceLeft <= 0) {
             world->hero->body->rotate(0, 180.0f); // the winner turns round to face the camera
+        }
+        // A loss in the same step outranks the win.
+        const bool lost =
+            gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater;
+        if (gameState->miceLeft <= 0 && !lost) {
+            bestTime->recordWin(gameState->timeLeft);
         }
     }
 }
@@ -349,6 +362,9 @@ void LoopHelper::renderOverlays() {
     }
     if (!started) {
         drawNotice("Press 'S' to start the game...", 0.6f);
+        if (const std::optional<double> best = bestTime->best()) {
+            drawNotice(BestTime::text(*best), kBestTimeLine);
+        }
     }
     if (paused) {
         drawNotice("GAME PAUSED", 0.45f);
