@@ -46,5 +46,14 @@ void ImportCache::keepImage(const std::string& file, FIBITMAP* bitmap) {
     images.emplace(file, bitmap);
 }
 
+std::shared_ptr<ModelData> ImportCache::model(const std::string& path) const {
+    const auto found = models.find(path);
+    return found == models.end() ? nullptr : found->second.lock();
+}
+
+void ImportCache::keepModel(const std::string& path, const std::shared_ptr<ModelData>& data) {
+    models[path] = data;
+}
+
 } // namespace scene
 } // namespace orvel
