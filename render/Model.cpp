@@ -100,7 +100,7 @@ FIBITMAP* decodeImage(const std::string& file, bool& owned) {
         return nullptr;
     }
     if (cache != nullptr) {
-        cache->keepImage(file, bitmap32);
+        bitmap32 = cache->keepImage(file, bitmap32);
     } else {
         owned = true;
     }
