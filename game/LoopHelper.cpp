@@ -9,6 +9,7 @@
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
+#include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
@@ -63,6 +64,10 @@ void setMatrix(Shader* shader, const char* name, const glm::mat4& value) {
 } // namespace
 
 LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(window) {
+    // Workers decode the sky and import the models while this thread builds the programs.
+    orvel::scene::ImportCache cache;
+    orvel::scene::SkyBox::prefetch(cache);
+    World::prefetch(cache);
     shaderManager = new ShaderManager();
     cutOutDepthProgram =
         new Shader("Shader\\SimpleDepthShader.vert", "Shader\\CutOutDepthShader.frag");

@@ -2,6 +2,7 @@
 
 #include "platform/DataPath.h"
 #include "render/ImageFile.h"
+#include "render/ImportCache.h"
 
 #include <FreeImage.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -40,6 +41,16 @@ const std::vector<std::string> SkyBox::kFacePaths = {
 SkyBox::SkyBox(Shader* shader) : shader(shader), modelMatrix(1.0f) {
     buildCube();
     cubeMap = loadCubeMap(kFacePaths);
+}
+
+void SkyBox::prefetch(ImportCache& cache) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
+    std::vector<std::string> files;
+    for (const std::string& face : kFacePaths) {
+        files.push_back(platform::nativePath(face));
+    }
+    cache.prefetchImages(files, maxSide);
 }
 
 SkyBox::~SkyBox() {
@@ -102,8 +113,12 @@ void SkyBox::buildCube() {
 bool SkyBox::loadFace(const std::string& path, GLenum face) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
-    std::string problem;
-    FIBITMAP* image = loadImage32(path, maxSide, problem);
+    ImportCache* cache = ImportCache::current();
+    FIBITMAP* image = cache != nullptr ? cache->takeImage(path, maxSide) : nullptr;
+    if (image == nullptr) {
+        std::string problem;
+        image = loadImage32(path, maxSide, problem);
+    }
     if (image == nullptr) {
         return false;
     }

@@ -17,8 +17,8 @@ const GLfloat kShininess = 40.0f;
 
 Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> indices,
            std::vector<Texture> textures)
-    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)),
-      shader(shader) {
+    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)) {
+    checkProgram(shader);
     setupMesh();
 }
 
@@ -28,15 +28,19 @@ Mesh::~Mesh() {
     glDeleteVertexArrays(1, &VAO);
 }
 
-bool Mesh::enableAttribute(const char* name, GLint components, size_t offset) {
-    const GLint location = glGetAttribLocation(shader->program, name);
-    if (location == -1) {
-        return false;
+void Mesh::checkProgram(Shader* shader) {
+    if (glGetAttribLocation(shader->program, "position") == -1) {
+        platform::fatalError("Error: shader could not load position");
     }
+    if (glGetAttribLocation(shader->program, "normal") == -1) {
+        platform::fatalError("Error: shader could not load normals");
+    }
+}
+
+void Mesh::enableAttribute(GLuint location, GLint components, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
-    return true;
 }
 
 void Mesh::setupMesh() {
@@ -55,22 +59,19 @@ void Mesh::setupMesh() {
     glGenVertexArrays(1, &VAO);
     glBindVertexArray(VAO);
     glBindBuffer(GL_ARRAY_BUFFER, VBO);
-    if (!enableAttribute("position", 3, offsetof(Vertex, position))) {
-        platform::fatalError("Error: shader could not load position");
-    }
-    if (!enableAttribute("normal", 3, offsetof(Vertex, normal))) {
-        platform::fatalError("Error: shader could not load normals");
-    }
-    // Programs that ignore texture coordinates or tangents simply are not fed them.
-    enableAttribute("texCoords", 2, offsetof(Vertex, texCoords));
-    enableAttribute("tangent", 3, offsetof(Vertex, tangent));
+    // All four, whatever the building program reads: a program that ignores texture
+    // coordinates or tangents leaves them unread, another one drawing the mesh needs them.
+    enableAttribute(kPositionLocation, 3, offsetof(Vertex, position));
+    enableAttribute(kNormalLocation, 3, offsetof(Vertex, normal));
+    enableAttribute(kTexCoordsLocation, 2, offsetof(Vertex, texCoords));
+    enableAttribute(kTangentLocation, 3, offsetof(Vertex, tangent));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, EBO);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void Mesh::draw() {
+void Mesh::draw(Shader* shader) {
     glUseProgram(shader->program);
     unsigned int diffuseNumber = 1;
     unsigned int specularNumber = 1;
