@@ -3,7 +3,7 @@
 #include "platform/FatalError.h"
 
 #include <cstddef>
-#include <sstream>
+#include <string>
 #include <utility>
 
 namespace orvel {
@@ -20,6 +20,22 @@ Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> ind
     : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)) {
     checkProgram(shader);
     setupMesh();
+    // The programs name their maps by kind and count: "material.texture_diffuse1", ...
+    int diffuse = 0;
+    int specular = 0;
+    int normal = 0;
+    for (const Texture& texture : this->textures) {
+        int number = 0;
+        if (texture.type == "texture_diffuse") {
+            number = ++diffuse;
+        } else if (texture.type == "texture_specular") {
+            number = ++specular;
+        } else if (texture.type == "texture_normal") {
+            number = ++normal;
+        }
+        samplerNames.push_back("material." + texture.type +
+                               (number > 0 ? std::to_string(number) : std::string()));
+    }
 }
 
 Mesh::~Mesh() {
@@ -73,25 +89,12 @@ void Mesh::setupMesh() {
 
 void Mesh::draw(Shader* shader) {
     glUseProgram(shader->program);
-    unsigned int diffuseNumber = 1;
-    unsigned int specularNumber = 1;
-    unsigned int normalNumber = 1;
     for (GLuint i = 0; i < textures.size(); ++i) {
         glActiveTexture(GL_TEXTURE0 + i);
-        const std::string& type = textures[i].type;
-        std::stringstream number;
-        if (type == "texture_diffuse") {
-            number << diffuseNumber++;
-        } else if (type == "texture_specular") {
-            number << specularNumber++;
-        } else if (type == "texture_normal") {
-            number << normalNumber++;
-        }
-        const std::string sampler = "material." + type + number.str();
-        glUniform1i(glGetUniformLocation(shader->program, sampler.c_str()), i);
+        glUniform1i(shader->uniform(samplerNames[i]), static_cast<GLint>(i));
         glBindTexture(GL_TEXTURE_2D, textures[i].id);
     }
-    glUniform1f(glGetUniformLocation(shader->program, "material.shininess"), kShininess);
+    glUniform1f(shader->uniform("material.shininess"), kShininess);
 
     glBindVertexArray(VAO);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -5,6 +5,7 @@
 #include "render/Vertex.h"
 
 #include <GL/glew.h>
+#include <string>
 #include <vector>
 
 namespace orvel {
@@ -40,6 +41,8 @@ class Mesh {
     std::vector<Vertex> vertices;
     std::vector<GLuint> indices;
     std::vector<Texture> textures; // diffuse, then specular, then normal maps
+    // The sampler uniform each texture feeds, e.g. "material.texture_normal1".
+    std::vector<std::string> samplerNames;
     GLuint VAO = 0;
     GLuint VBO = 0;
     GLuint EBO = 0;

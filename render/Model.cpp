@@ -109,11 +109,10 @@ FIBITMAP* decodeImage(const std::string& file, bool& owned) {
 } // namespace
 
 void Model::sendLight() {
-    const GLuint program = shader->program;
-    const GLint positionLocation = glGetUniformLocation(program, "light.position");
-    const GLint ambientLocation = glGetUniformLocation(program, "light.ambient");
-    const GLint diffuseLocation = glGetUniformLocation(program, "light.diffuse");
-    const GLint specularLocation = glGetUniformLocation(program, "light.specular");
+    const GLint positionLocation = shader->uniform("light.position");
+    const GLint ambientLocation = shader->uniform("light.ambient");
+    const GLint diffuseLocation = shader->uniform("light.diffuse");
+    const GLint specularLocation = shader->uniform("light.specular");
     if (light != nullptr) {
         lightPosition = light->position();
         lightColor = light->lightColor;
@@ -128,17 +127,14 @@ void Model::sendLight() {
 }
 
 void Model::draw() {
-    const GLuint program = shader->program;
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_FALSE,
-                       glm::value_ptr(modelMatrix));
+    glUseProgram(shader->program);
+    glUniformMatrix4fv(shader->uniform("model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
     const glm::mat4 normalMatrix = glm::transpose(glm::inverse(modelMatrix));
-    glUniformMatrix4fv(glGetUniformLocation(program, "t_i_model"), 1, GL_FALSE,
-                       glm::value_ptr(normalMatrix));
-    glUniform1i(glGetUniformLocation(program, "normalMapping"), normalMapping ? 1 : 0);
+    glUniformMatrix4fv(shader->uniform("t_i_model"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1i(shader->uniform("normalMapping"), normalMapping ? 1 : 0);
     sendLight();
-    glUniform1i(glGetUniformLocation(program, "skybox"), kSkyboxUnit);
-    glUniform1i(glGetUniformLocation(program, "skyFill"), kSkyFillUnit);
+    glUniform1i(shader->uniform("skybox"), kSkyboxUnit);
+    glUniform1i(shader->uniform("skyFill"), kSkyFillUnit);
     for (mesh::Mesh* mesh : meshes) {
         mesh->draw(shader);
     }
