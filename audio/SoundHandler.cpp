@@ -49,6 +49,10 @@ void SoundHandler::createEngines() {
     }
     setVolume(musicEngine, musicVolume);
     setVolume(effectsEngine, effectsVolume);
+    // The music is the longest file by far: decoded meanwhile, the first S starts it at once.
+    if (musicEngine != nullptr) {
+        musicEngine->preload(backgroundSound.c_str());
+    }
 }
 
 void SoundHandler::toggleMute() {

@@ -24,9 +24,12 @@ void readAllFrames(SNDFILE* file, DecodedSound& sound) {
 
 } // namespace
 
-std::optional<DecodedSound> DecodedSound::decode(const std::string& path) {
+std::optional<DecodedSound> DecodedSound::decode(const std::string& path, bool fromAnotherThread) {
     // The MP3 decoder behind libsndfile reports broken files on standard error by itself.
-    platform::QuietStderr quiet;
+    std::optional<platform::QuietStderr> quiet;
+    if (!fromAnotherThread) {
+        quiet.emplace();
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr) {

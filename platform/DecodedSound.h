@@ -11,8 +11,11 @@ namespace irrklang {
 class DecodedSound {
   public:
     // Decodes any file libsndfile reads (WAV, MP3, ...), mono or stereo. Returns nothing
-    // when the file is missing, unreadable, empty or has more than two channels.
-    static std::optional<DecodedSound> decode(const std::string& path);
+    // when the file is missing, unreadable, empty or has more than two channels. The MP3
+    // decoder's own complaints are kept off the console unless `fromAnotherThread`: muting
+    // works for the whole process, and another thread's messages must never be lost.
+    static std::optional<DecodedSound> decode(const std::string& path,
+                                              bool fromAnotherThread = false);
 
     // Playing time of the whole sound, in seconds.
     double durationSeconds() const;

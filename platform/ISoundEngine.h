@@ -21,6 +21,10 @@ class ISoundEngine : public IReferenceCounted {
                         bool startPaused = false, bool track = false,
                         E_STREAM_MODE streamMode = ESM_AUTO_DETECT,
                         bool enableSoundEffects = false) = 0;
+    // Starts decoding the file in the background, so that its first play2D does not wait for
+    // the decoder. A file that cannot be played is named when it is first played, as without
+    // this.
+    virtual void preload(const char* soundFileName) = 0;
     // Stops every sound playing on this engine.
     virtual void stopAllSounds() = 0;
     // Sets the overall volume, 0 (silent) to 1 (full); applies at once to what is playing.

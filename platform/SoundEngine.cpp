@@ -74,6 +74,18 @@ void SoundEngine::play2D(const char* soundFileName, bool playLooped, bool /*star
     voices.push_back(voice);
 }
 
+void SoundEngine::preload(const char* soundFileName) {
+    if (soundFileName == nullptr) {
+        return;
+    }
+    const std::string file = platform::nativePath(soundFileName);
+    if (clips.count(file) != 0 || decoding.count(file) != 0) {
+        return;
+    }
+    decoding[file] =
+        std::async(std::launch::async, [file] { return DecodedSound::decode(file, true); });
+}
+
 void SoundEngine::stopAllSounds() {
     releaseEnded();
     makeCurrent();
@@ -106,8 +118,16 @@ const SoundEngine::Clip* SoundEngine::clipFor(const std::string& file) {
     if (known != clips.end()) {
         return known->second.get();
     }
+    std::optional<DecodedSound> sound;
+    const auto pending = decoding.find(file);
+    if (pending != decoding.end()) {
+        sound = pending->second.get(); // at once, unless played right after the preload
+        decoding.erase(pending);
+    } else {
+        sound = DecodedSound::decode(file);
+    }
     std::unique_ptr<Clip> clip;
-    if (std::optional<DecodedSound> sound = DecodedSound::decode(file)) {
+    if (sound) {
         clip = std::make_unique<Clip>();
         clip->durationSeconds = sound->durationSeconds();
         if (context != nullptr) {

@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class SoundEngine : public ISoundEngine {
 
     void play2D(const char* soundFileName, bool playLooped, bool startPaused, bool track,
                 E_STREAM_MODE streamMode, bool enableSoundEffects) override;
+    void preload(const char* soundFileName) override;
     void stopAllSounds() override;
     void setSoundVolume(float volume) override;
     bool isCurrentlyPlaying(const char* soundFileName) override;
@@ -65,6 +67,8 @@ class SoundEngine : public ISoundEngine {
     ALCcontext* context = nullptr;       // owned; null: silent
     float volume = 1.0f;
     std::map<std::string, std::unique_ptr<Clip>> clips; // a null clip: file not playable
+    // Files being decoded in the background, by native path; taken over at their first play.
+    std::map<std::string, std::future<std::optional<DecodedSound>>> decoding;
     std::vector<Voice> voices;
 };
 

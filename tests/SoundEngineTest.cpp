@@ -279,3 +279,43 @@ TEST(SoundEngineFactoryTest, GivesNoEngineForAnUnknownDriverOrVersion) {
             << c.driver << " " << (c.version ? c.version : "null");
     }
 }
+
+TEST_F(SoundEngineTest, APreloadedFileSoundsTheSameAndAProblemIsNamedOnlyWhenPlayed) {
+    const std::string music = tone("music.wav", kHighTone, 0.3);
+    const std::string missing = (folder.path / "missing.wav").string();
+    irrklang::ISoundEngine* engine = createEngine();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    for (const std::string& file : {music, missing, music}) {
+        engine->preload(file.c_str()); // the second preload of a file changes nothing
+    }
+    engine->preload(nullptr);
+    wait(0.1); // the decoder has long finished
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    ::testing::internal::CaptureStdout();
+    const double start = now();
+    play(engine, music, false);
+    EXPECT_TRUE(engine->isCurrentlyPlaying(music.c_str()));
+    play(engine, missing, false);
+    EXPECT_FALSE(engine->isCurrentlyPlaying(missing.c_str()));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Error: Could not read sound file " + missing + "\n");
+    wait(0.4);
+    // A preload right before the play waits for its decoder, and a preload after it is the
+    // clip already kept.
+    const std::string second = tone("second.wav", kLowTone, 0.2);
+    engine->preload(second.c_str());
+    const double secondStart = now();
+    play(engine, second, false);
+    engine->preload(second.c_str());
+    EXPECT_TRUE(engine->isCurrentlyPlaying(second.c_str()));
+    wait(0.3);
+    engine->drop();
+
+    const MixedOutput mix = MixedOutput::read();
+    EXPECT_GT(mix.toneLevel(kHighTone, start + kSettle, start + 0.25), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, start + 0.3 + kSettle, secondStart), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, secondStart + kSettle, secondStart + 0.15), kHeard);
+}
