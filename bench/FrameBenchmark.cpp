@@ -83,7 +83,8 @@ GLFWwindow* openWindow() {
     return window;
 }
 
-void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs) {
+void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs,
+             double& firstStartMs) {
     const Clock::time_point start = Clock::now();
     SoundHandler* sound = new SoundHandler();
     auto* loop = new orvel::loop::LoopHelper(window, sound);
@@ -93,7 +94,10 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
     glFinish();
     startupMs = millisecondsSince(start);
 
+    // The first S as a player presses it: the key callback starts the game and its music.
+    const Clock::time_point press = Clock::now();
     orvel::loop::onKey(window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
+    firstStartMs = millisecondsSince(press);
     orvel::loop::FrameSteps frameSteps(input, loop);
     const double frameTime = 1.0 / 60.0;
     for (int i = 0; i < frames; ++i) {
@@ -201,7 +205,8 @@ int main(int argc, char** argv) {
 
     PassTimer game;
     double startupMs = 0.0;
-    runGame(window, frames, game, startupMs);
+    double firstStartMs = 0.0;
+    runGame(window, frames, game, startupMs, firstStartMs);
     PassTimer floor;
     runFloor(window, frames, floor);
 
@@ -209,6 +214,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%d frames at %d x %d\n", frames, kWidth, kHeight);
     std::printf("start-up               %8.1f ms\n", startupMs);
+    std::printf("first S key            %8.2f ms\n", firstStartMs);
     game.print("game");
     floor.print("floor");
     std::printf("game / floor per frame %8.2f\n", game.total("frame") / floor.total("frame"));
