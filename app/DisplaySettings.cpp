@@ -86,9 +86,9 @@ GLFWwindow* DisplaySettings::createWindow() {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    // Render targets, projection and text layout are sized once at start, so the window
-    // keeps its size.
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    // The frame follows the window's size (render targets, projection, text), so the player
+    // may resize and maximise it.
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
 
     GLFWwindow* window = nullptr;
     // GLFW rejects a size that is not positive itself, but reports it on its error channel;

@@ -20,6 +20,7 @@
 #include "ui/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <optional>
@@ -91,16 +92,9 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
 
     const int w = framebufferWidth;
     const int h = framebufferHeight;
-    screenBuffer =
-        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    createScreenTargets();
     shadowMap =
         new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
-    sceneBuffer =
-        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
-    horizontalGlowBuffer = new orvel::scene::FrameBufferQuad(
-        shaderManager->getShader("HorizontalGlowBufferScreen"), w, h);
-    verticalGlowBuffer = new orvel::scene::FrameBufferQuad(
-        shaderManager->getShader("VerticalGlowBufferScreen"), w, h);
     text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
     gameState = new GameState(world, text, soundHandler);
     bestTime = new BestTime();
@@ -120,20 +114,13 @@ LoopHelper::~LoopHelper() {
     camera = nullptr;
     delete skyBox;
     skyBox = nullptr;
-    delete screenBuffer;
-    screenBuffer = nullptr;
+    deleteScreenTargets();
     delete shadowMap;
     shadowMap = nullptr;
-    delete sceneBuffer;
-    sceneBuffer = nullptr;
     delete gameState;
     gameState = nullptr;
     delete bestTime;
     bestTime = nullptr;
-    delete horizontalGlowBuffer;
-    horizontalGlowBuffer = nullptr;
-    delete verticalGlowBuffer;
-    verticalGlowBuffer = nullptr;
     delete text;
     text = nullptr;
     delete statusMessage;
@@ -265,7 +252,99 @@ GLint LoopHelper::textureMinFilter() const {
     return minFilterFor(textureSampling, mipMapQuality);
 }
 
+void LoopHelper::createScreenTargets() {
+    const int w = framebufferWidth;
+    const int h = framebufferHeight;
+    screenBuffer =
+        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    sceneBuffer =
+        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
+    horizontalGlowBuffer = new orvel::scene::FrameBufferQuad(
+        shaderManager->getShader("HorizontalGlowBufferScreen"), w, h);
+    verticalGlowBuffer = new orvel::scene::FrameBufferQuad(
+        shaderManager->getShader("VerticalGlowBufferScreen"), w, h);
+}
+
+void LoopHelper::deleteScreenTargets() {
+    delete screenBuffer;
+    screenBuffer = nullptr;
+    delete sceneBuffer;
+    sceneBuffer = nullptr;
+    delete horizontalGlowBuffer;
+    horizontalGlowBuffer = nullptr;
+    delete verticalGlowBuffer;
+    verticalGlowBuffer = nullptr;
+}
+
+void LoopHelper::resizeTo(int width, int height, double now) {
+    if (width <= 0 || height <= 0) {
+        return; // minimised: nothing is drawn, everything waits for the window to return
+    }
+    if (width != framebufferWidth || height != framebufferHeight) {
+        framebufferWidth = width;
+        framebufferHeight = height;
+        resizedAt = now;
+        deleteScreenTargets();
+        createScreenTargets();
+        text->resize(width, height);
+        glViewport(0, 0, width, height);
+        setupProjection();
+    }
+    const bool shadowBehind =
+        shadowMap->screenWidth != framebufferWidth || shadowMap->screenHeight != framebufferHeight;
+    if (shadowBehind && now - resizedAt >= kShadowResizeDelay) {
+        Shader* debugView = shadowMap->shader;
+        delete shadowMap;
+        shadowMap = nullptr; // the old map's memory goes before the new one is taken
+        shadowMap =
+            new orvel::scene::ShadowMapBuffer(debugView, framebufferWidth, framebufferHeight);
+    }
+}
+
+void LoopHelper::toggleFullScreen() {
+    if (glfwGetWindowMonitor(window) != nullptr) {
+        glfwSetWindowMonitor(window, nullptr, windowedX, windowedY, windowedWidth, windowedHeight,
+                             0);
+        return;
+    }
+    glfwGetWindowPos(window, &windowedX, &windowedY);
+    glfwGetWindowSize(window, &windowedWidth, &windowedHeight);
+    // The monitor that holds the largest part of the window.
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    GLFWmonitor* best = glfwGetPrimaryMonitor();
+    long bestOverlap = -1;
+    for (int i = 0; i < count; ++i) {
+        int x = 0;
+        int y = 0;
+        glfwGetMonitorPos(monitors[i], &x, &y);
+        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+        if (mode == nullptr) {
+            continue;
+        }
+        const long overlapX = std::max(0, std::min(windowedX + windowedWidth, x + mode->width) -
+                                              std::max(windowedX, x));
+        const long overlapY = std::max(0, std::min(windowedY + windowedHeight, y + mode->height) -
+                                              std::max(windowedY, y));
+        if (overlapX * overlapY > bestOverlap) {
+            bestOverlap = overlapX * overlapY;
+            best = monitors[i];
+        }
+    }
+    const GLFWvidmode* mode = best != nullptr ? glfwGetVideoMode(best) : nullptr;
+    if (mode != nullptr) {
+        glfwSetWindowMonitor(window, best, 0, 0, mode->width, mode->height, mode->refreshRate);
+    }
+}
+
 void LoopHelper::render() {
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    if (width <= 0 || height <= 0) {
+        return; // minimised
+    }
+    resizeTo(width, height, glfwGetTime());
     collectVisibleObjects();
     renderShadowPass();
     renderScenePass();
@@ -302,7 +381,7 @@ void LoopHelper::renderShadowPass() {
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, shadowMap->screenWidth, shadowMap->screenHeight);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
     glCullFace(GL_BACK);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

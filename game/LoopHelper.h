@@ -52,8 +52,18 @@ class LoopHelper {
     bool playing() const;
     // The rules have ended the game that is still started; the next update ends it.
     bool ending() const;
-    // Draws one frame: shadow map, scene with overlays, glow, composite.
+    // Draws one frame: shadow map, scene with overlays, glow, composite. Follows the window's
+    // framebuffer first (resizeTo); draws nothing while it is minimised.
     void render();
+    // Sizes the frame for a framebuffer of `width` x `height` at clock time `now` (seconds):
+    // projection, viewport, text and the screen-sized targets at once; the shadow map, seven
+    // times the window, only once the size has held for kShadowResizeDelay, so dragging a
+    // corner does not reallocate it every frame. A zero size (minimised) changes nothing.
+    void resizeTo(int width, int height, double now);
+    // Full screen on the monitor that holds most of the window, or back to the window's
+    // earlier size and place.
+    void toggleFullScreen();
+    static constexpr double kShadowResizeDelay = 0.5; // seconds
     // The minification filter chosen by the sampling and mip-map toggles.
     GLint textureMinFilter() const;
     // Draws the frames-per-second line in the top-right corner.
@@ -115,12 +125,20 @@ class LoopHelper {
     // owned: the shadow pass for casters with cut-outs; the others keep the depth-only
     // SimpleDepthShader, which a software renderer runs far faster
     Shader* cutOutDepthProgram = nullptr;
-    bool advanced = false; // a step advanced the game since the last update
+    bool advanced = false;  // a step advanced the game since the last update
+    double resizedAt = 0.0; // clock time of the last size change
+    int windowedX = 0;      // where the window was before it went full screen
+    int windowedY = 0;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 
     // The glow in wire frame: every object is drawn again for its depth, glowing ones in
     // colour too.
     void drawGlowWithOccluders();
     void setupProjection();
+    // (Re)builds the render targets that have the framebuffer's size.
+    void createScreenTargets();
+    void deleteScreenTargets();
     void refreshMatrices();
     void uploadUniforms();
     // Draws a notice at scale 1.5, centred by its length, at height `y`.

@@ -4,7 +4,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iostream>
@@ -22,12 +24,17 @@ constexpr GLsizeiptr kQuadBytes = kQuadVertices * kFloatsPerVertex * sizeof(GLfl
 
 Text::Text(Shader* shader, int width, int height)
     : fontScale(1.0f), textColor(1.0f, 1.0f, 1.0f, 1.0f), shader(shader), width(width),
-      height(height),
+      height(height), pixelHeight(pixelHeightFor(height)),
       projection(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height))) {
     glUseProgram(shader->program);
     glUniformMatrix4fv(shader->uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform4f(shader->uniform("textColor"), textColor.r, textColor.g, textColor.b, textColor.a);
 
+    loadFont();
+    buildQuad();
+}
+
+void Text::loadFont() {
     // A font that cannot be read, or whose glyphs do not load (a truncated file), is named in
     // one line; the game goes on without text.
     const std::string fontFile = platform::nativePath(kFontPath);
@@ -42,7 +49,7 @@ Text::Text(Shader* shader, int width, int height)
         face = nullptr;
     }
     if (face != nullptr) {
-        FT_Set_Pixel_Sizes(face, 0, kPixelHeight);
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight));
         // Glyph bitmaps are tightly packed single bytes.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (!loadGlyphs(face)) {
@@ -54,15 +61,38 @@ Text::Text(Shader* shader, int width, int height)
     if (library != nullptr) {
         FT_Done_FreeType(library);
     }
-
-    buildQuad();
 }
 
-Text::~Text() {
+int Text::pixelHeightFor(int framebufferHeight) {
+    const long scaled =
+        std::lround(static_cast<double>(kPixelHeight) * framebufferHeight / kReferenceHeight);
+    return static_cast<int>(std::max<long>(kSmallestPixelHeight, scaled));
+}
+
+void Text::resize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    glUseProgram(shader->program);
+    glUniformMatrix4fv(shader->uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
+    const int wanted = pixelHeightFor(height);
+    if (wanted == pixelHeight) {
+        return;
+    }
+    pixelHeight = wanted;
+    deleteGlyphs();
+    loadFont();
+}
+
+void Text::deleteGlyphs() {
     for (auto& entry : glyphs) {
         glDeleteTextures(1, &entry.second.texture);
     }
     glyphs.clear();
+}
+
+Text::~Text() {
+    deleteGlyphs();
     glDeleteBuffers(1, &VBO);
     glDeleteVertexArrays(1, &VAO);
 }
@@ -70,7 +100,7 @@ Text::~Text() {
 void Text::drawText(std::string text, float x, float y) {
     // Pen position in pixels from the bottom-left corner.
     float penX = width * x;
-    const float penY = height * (1.0f - y) - kPixelHeight;
+    const float penY = height * (1.0f - y) - pixelHeight;
 
     glUseProgram(shader->program);
     glActiveTexture(GL_TEXTURE0);

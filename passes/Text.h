@@ -22,9 +22,13 @@ struct Glyph {
 // fractions of the window: x from the left edge, y from the top edge.
 class Text {
   public:
-    // The font, relative to the working directory, and its pixel height.
+    // The font, relative to the working directory, and its pixel height in a window
+    // kReferenceHeight pixels high; other windows scale it with their height, down to
+    // kSmallestPixelHeight, so the text keeps its place and share of the window.
     static constexpr const char* kFontPath = "Models\\fonts\\OCRAStd.otf";
     static constexpr int kPixelHeight = 26;
+    static constexpr int kReferenceHeight = 768;
+    static constexpr int kSmallestPixelHeight = 12;
     // Character codes cached: 0 up to, not including, this.
     static constexpr int kGlyphCount = 128;
 
@@ -36,9 +40,14 @@ class Text {
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
 
-    // Draws `text` with its baseline kPixelHeight pixels below the point (x, y) at the current
-    // `fontScale`, with the depth and blending state of the caller.
+    // Draws `text` with its baseline `pixelHeight` pixels below the point (x, y) at the
+    // current `fontScale`, with the depth and blending state of the caller.
     void drawText(std::string text, float x, float y);
+    // Follows a new framebuffer size: the layout at once, the glyphs rebuilt when their pixel
+    // height changes.
+    void resize(int width, int height);
+    // The glyphs' pixel height for a framebuffer this many pixels high.
+    static int pixelHeightFor(int framebufferHeight);
 
     float fontScale;
     glm::vec4 textColor;
@@ -48,12 +57,16 @@ class Text {
     GLuint VBO = 0;
     int width;  // pixels
     int height; // pixels
+    int pixelHeight;
     glm::mat4 projection;
 
   private:
     // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each; false when a
     // glyph failed to load or a letter or digit came out empty.
     bool loadGlyphs(void* face);
+    // Caches the glyphs at `pixelHeight`, naming a font that cannot be loaded.
+    void loadFont();
+    void deleteGlyphs();
     // Builds the vertex array for one dynamic quad of (x, y, u, v) vertices.
     void buildQuad();
 };

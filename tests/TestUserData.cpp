@@ -1,12 +1,16 @@
-// The test programs never touch the user's own data folder: before any test runs, the user
-// data folder (where a won game's best time is kept) points into the build tree. Child
-// processes (the game started by the end-to-end tests) inherit it.
+// The test programs never touch the user's own data folder, nor each other's: before any
+// test runs, the user data folder (where a won game's best time is kept) points to a fresh
+// folder of this process, removed at its end. Child processes (the game started by the
+// end-to-end tests) inherit it.
+#include "TempDir.h"
+
 #include <cstdlib>
 
 namespace {
 
 struct TestUserData {
-    TestUserData() { setenv("XDG_DATA_HOME", LIDORRA_BUILD_DIR "/test-user-data", 1); }
+    TestUserData() { setenv("XDG_DATA_HOME", folder.path.c_str(), 1); }
+    TempDir folder;
 };
 
 const TestUserData kTestUserData;

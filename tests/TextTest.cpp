@@ -85,8 +85,10 @@ TEST_F(TextTest, GlyphLandsInItsBoxBelowTheTopLeftPoint) {
     clearWindow();
     text.drawText("H", 0.1f, 0.1f);
     const Coverage c = readCoverage();
-    // Pen at x = 32, baseline 26 pixels below y = 24 from the top: 240 - 24 - 26 = 190.
-    const int baseline = 190;
+    // Pen at x = 32, baseline one pixel height (12 in a window 240 high) below y = 24 from the
+    // top: 240 - 24 - 12 = 204.
+    ASSERT_EQ(text.pixelHeight, 12);
+    const int baseline = 204;
     const int boxBottom = baseline - (h.size.y - h.bearing.y);
     EXPECT_GT(c.count, 20);
     EXPECT_NEAR(c.left, 32 + h.bearing.x, 1);
@@ -119,7 +121,7 @@ TEST_F(TextTest, SpaceAdvancesThePenWithoutDrawing) {
     EXPECT_EQ(readCoverage().left, alone);
 }
 
-TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThe26PixelDrop) {
+TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThePixelHeightDrop) {
     installFont();
     GlTestContext context(kWidth, kHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
@@ -132,17 +134,44 @@ TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThe26PixelDrop) {
     text.drawText("H", 0.5f, 0.0f);
     const Coverage large = readCoverage();
 
-    // The pen's baseline stays 26 pixels below the top edge; only the part of the glyph
-    // below the baseline grows with the scale.
+    // The pen's baseline stays one pixel height below the top edge; only the part of the
+    // glyph below the baseline grows with the scale.
     const orvel::scene::Glyph& h = text.glyphs.at('H');
     const int below = h.size.y - h.bearing.y;
-    EXPECT_NEAR(normal.bottom, kHeight - 26 - below, 1);
-    EXPECT_NEAR(large.bottom, kHeight - 26 - below * 1.5, 1);
+    const int drop = text.pixelHeight;
+    EXPECT_NEAR(normal.bottom, kHeight - drop - below, 1);
+    EXPECT_NEAR(large.bottom, kHeight - drop - below * 1.5, 1);
     const int normalHeight = normal.top - normal.bottom + 1;
     const int largeHeight = large.top - large.bottom + 1;
     EXPECT_NEAR(largeHeight, normalHeight * 1.5, 1.5);
     const int normalWidth = normal.right - normal.left + 1;
     EXPECT_NEAR(large.right - large.left + 1, normalWidth * 1.5, 1.5);
+}
+
+TEST_F(TextTest, GlyphsFollowTheWindowHeight) {
+    const struct {
+        int height;
+        int pixels;
+    } sizes[] = {{768, 26}, {600, 20}, {480, 16}, {1080, 37}, {2160, 73}, {360, 12}, {240, 12}};
+    for (const auto& s : sizes) {
+        EXPECT_EQ(Text::pixelHeightFor(s.height), s.pixels) << s.height;
+    }
+
+    installFont();
+    GlTestContext context(kWidth, kHeight);
+    const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+    Text text(fontProgram.get(), kWidth, kHeight);
+    const int smallH = text.glyphs.at('H').size.y;
+    const GLuint smallTexture = text.glyphs.at('H').texture;
+    // Same pixel height: the cache stays; another one: rebuilt, the old textures freed.
+    text.resize(kWidth + 40, kHeight + 10);
+    EXPECT_EQ(text.glyphs.at('H').texture, smallTexture);
+    text.resize(1024, 768);
+    EXPECT_EQ(text.pixelHeight, 26);
+    EXPECT_EQ(text.glyphs.size(), 128u);
+    EXPECT_GT(text.glyphs.at('H').size.y, smallH * 3 / 2);
+    EXPECT_EQ(text.width, 1024);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {

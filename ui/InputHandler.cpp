@@ -144,6 +144,12 @@ void InputHandler::look() {
     // Only a game with the keyboard focus takes the pointer: one in the background neither
     // turns as the pointer crosses the desktop nor pulls it back to its centre.
     if (glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE) {
+        // The window may have been resized since the last frame.
+        int width = 0;
+        int height = 0;
+        glfwGetWindowSize(window, &width, &height);
+        centerX = width / 2;
+        centerY = height / 2;
         glfwGetCursorPos(window, &cursorX, &cursorY);
         glfwSetCursorPos(window, centerX, centerY);
         pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);

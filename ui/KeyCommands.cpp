@@ -135,6 +135,9 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
     case GLFW_KEY_F9:
         toggle(loop->transparency, "Transparency disabled", "Transparency enabled");
         break;
+    case GLFW_KEY_F11:
+        loop->toggleFullScreen();
+        break;
     default:
         break;
     }

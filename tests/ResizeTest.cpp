@@ -1,0 +1,174 @@
+// The frame follows the window: render targets, projection and text at a new size, the
+// shadow map once the size has held, nothing while minimised, full screen and back.
+
+#include "GameFixture.h"
+#include "GlTestContext.h"
+#include "Screenshot.h"
+#include "TextProbe.h"
+#include "game/LoopHelper.h"
+#include "passes/FrameBufferQuad.h"
+#include "passes/ShadowMapBuffer.h"
+#include "passes/Text.h"
+#include "render/Shader.h"
+
+#include <GLFW/glfw3.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using orvel::scene::FrameBufferQuad;
+using orvel::scene::Text;
+
+// Polls the window's events until `done` holds; false when it never does (ten seconds).
+bool waitFor(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        glfwWaitEventsTimeout(0.05);
+    }
+    return true;
+}
+
+class ResizeTest : public GameFixture {
+  protected:
+    void expectScreenTargets(int width, int height) {
+        for (FrameBufferQuad* target : {loop->screenBuffer, loop->sceneBuffer,
+                                        loop->horizontalGlowBuffer, loop->verticalGlowBuffer}) {
+            EXPECT_EQ(target->width, width);
+            EXPECT_EQ(target->height, height);
+        }
+        EXPECT_EQ(loop->text->width, width);
+        EXPECT_EQ(loop->text->height, height);
+        EXPECT_NEAR(loop->projection[1][1] / loop->projection[0][0],
+                    static_cast<float>(width) / height, 1e-4);
+    }
+};
+
+} // namespace
+
+TEST_F(ResizeTest, TargetsFollowAtOnceTheShadowMapOnceTheSizeHolds) {
+    build(false);
+    const int shadowWidth = loop->shadowMap->shadowWidth;
+    loop->resizeTo(640, 480, 10.0);
+    expectScreenTargets(640, 480);
+    EXPECT_EQ(loop->shadowMap->shadowWidth, shadowWidth) << "not while the corner is dragged";
+    loop->resizeTo(700, 500, 10.3);
+    loop->resizeTo(640, 480, 10.6);
+    EXPECT_EQ(loop->shadowMap->shadowWidth, shadowWidth);
+    loop->resizeTo(640, 480, 10.6 + orvel::loop::LoopHelper::kShadowResizeDelay);
+    EXPECT_EQ(loop->shadowMap->shadowWidth, 7 * 640);
+    EXPECT_EQ(loop->shadowMap->shadowHeight, 7 * 480);
+
+    // Minimised: a zero size changes nothing, and the frame is still whole afterwards.
+    loop->resizeTo(0, 0, 20.0);
+    expectScreenTargets(640, 480);
+    loop->render();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ResizeTest, AResizedWindowIsFilledWithTheHudInItsCorner) {
+    // Probes are made first: each ends the window system's session it opened for itself.
+    const TextProbe time(640, 480, "Time: 01:30", 0.001f, 0.001f, 1.0f);
+    build(true);
+    glfwSetWindowSize(context->window, 640, 480);
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(waitFor([&] {
+        glfwGetFramebufferSize(context->window, &width, &height);
+        return width == 640 && height == 480;
+    }));
+    // As in the game's loop: a frame, its swap (where the driver takes the window's new size
+    // for its own buffers), the next frame.
+    loop->render();
+    glfwSwapBuffers(context->window);
+    loop->render();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    expectScreenTargets(640, 480);
+    const Screenshot shot = Screenshot::readFramebuffer(640, 480);
+    EXPECT_TRUE(time.shownIn(shot));
+    // The scene reaches every edge: no black band where the old, smaller frame ended.
+    for (const auto& corner : {std::make_pair(639, 240), std::make_pair(320, 479)}) {
+        const std::uint8_t* p = shot.pixel(corner.first, corner.second);
+        EXPECT_GT(p[0] + p[1] + p[2], 30) << corner.first << "," << corner.second;
+    }
+}
+
+TEST_F(ResizeTest, F11GoesFullScreenAndBackToTheWindowsSizeAndPlace) {
+    build(true);
+    GLFWwindow* window = context->window;
+    int x = 0;
+    int y = 0;
+    glfwGetWindowPos(window, &x, &y);
+    loop->toggleFullScreen();
+    GLFWmonitor* monitor = glfwGetWindowMonitor(window);
+    ASSERT_NE(monitor, nullptr);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(waitFor([&] {
+        glfwGetFramebufferSize(window, &width, &height);
+        return width == mode->width && height == mode->height;
+    })) << width
+        << "x" << height;
+    loop->render();
+    expectScreenTargets(mode->width, mode->height);
+
+    loop->toggleFullScreen();
+    EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);
+    EXPECT_TRUE(waitFor([&] {
+        glfwGetFramebufferSize(window, &width, &height);
+        return width == kWidth && height == kHeight;
+    })) << width
+        << "x" << height;
+    loop->render();
+    expectScreenTargets(kWidth, kHeight);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(TextFitTest, ThePromptAndTheHudFitFromSmallWindowsToLargeOnes) {
+    GlTestContext context;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(LIDORRA_DATA_DIR);
+    Shader font("Shader\\Font.vert", "Shader\\Font.frag");
+    const std::string prompt = "Press 'S' to start the game...";
+    const struct {
+        int width;
+        int height;
+    } windows[] = {{640, 480}, {800, 600}, {1024, 768}, {1920, 1080}, {3840, 2160}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+        Text text(&font, w.width, w.height);
+        ASSERT_EQ(text.glyphs.size(), 128u);
+        int ascent = 0;
+        int descent = 0;
+        for (const auto& entry : text.glyphs) {
+            ascent = std::max(ascent, entry.second.bearing.y);
+            descent = std::max(descent, entry.second.size.y - entry.second.bearing.y);
+        }
+        // The start prompt as the game places it: scale 1.5, centred by its length.
+        float advance = 0.0f;
+        for (const char c : prompt) {
+            advance += (text.glyphs.at(c).advance >> 6) * 1.5f;
+        }
+        const float left = w.width * (0.45f - prompt.size() * 0.0125f);
+        EXPECT_GE(left, 0.0f);
+        EXPECT_LE(left + advance, static_cast<float>(w.width));
+        // HUD lines at 0.001, 0.05 and 0.1 of the height, each with its baseline one pixel
+        // height below its top: one line's lowest ink stays above the next one's highest.
+        const float lines[] = {0.001f, 0.05f, 0.1f};
+        for (int i = 0; i + 1 < 3; ++i) {
+            const float bottom = lines[i] * w.height + text.pixelHeight + descent;
+            const float nextTop = lines[i + 1] * w.height + text.pixelHeight - ascent;
+            EXPECT_LT(bottom, nextTop) << "lines " << i << " and " << i + 1;
+        }
+    }
+    std::filesystem::current_path(previous);
+}
