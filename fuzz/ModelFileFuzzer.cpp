@@ -58,12 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         orvel::scene::Model model(glm::mat4(1.0f), 3, &renderer->shader, path.c_str());
         model.draw();
         glFinish();
-        // A model's textures live as long as the context (the game builds its models once);
-        // this context outlives every input, so they go with the input.
-        for (const orvel::scene::mesh::Texture& texture : model.texturesLoaded) {
-            glDeleteTextures(1, &texture.id);
-        }
-    }
+    } // the model's meshes and textures go with it
     while (glGetError() != GL_NO_ERROR) {
     }
     return 0;

@@ -151,6 +151,11 @@ void GamePath::keep(Model* model, float radius, float height, bool platform) {
     }
 }
 
+std::vector<std::string> GamePath::modelFiles() {
+    return {kRainbowBall, kPolkaDotBall, kLifePreserver, kDuckBody, kDuckHead, kDeckChair,
+            kTable,       kUmbrella,     kMouse,         kHeart,    kClock};
+}
+
 void GamePath::addRainbowBall(glm::vec3 position) {
     Model* ball = createModel(kRainbowBall, "Shadow", Solid);
     ball->translate(position);

@@ -35,6 +35,8 @@ class GamePath {
     static unsigned int layoutSeed();
     // `text` as a seed: decimal digits only, with no sign or spaces, within unsigned int.
     static std::optional<unsigned int> parseSeed(const std::string& text);
+    // Every model file the path places, roughly in the order it first loads them.
+    static std::vector<std::string> modelFiles();
 
     GamePath(const GamePath&) = delete;
     GamePath& operator=(const GamePath&) = delete;

@@ -1,5 +1,6 @@
 #include "game/LoopHelper.h"
 
+#include "game/BestTime.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/World.h"
@@ -8,6 +9,7 @@
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
+#include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
@@ -20,6 +22,7 @@
 #include <GLFW/glfw3.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 namespace orvel {
 namespace loop {
@@ -37,6 +40,8 @@ constexpr double kWaterTimeFactor = 10.0;
 constexpr float kNoticeScale = 1.5f;
 constexpr float kNoticeCentre = 0.45f;
 constexpr float kNoticeCharShift = 0.5f * 0.025f;
+// The best time's line, just under the start prompt's.
+constexpr float kBestTimeLine = 0.66f;
 constexpr double kNoticeSeconds = 3.0;
 constexpr float kFrameTimeScale = 0.5f;
 
@@ -49,16 +54,20 @@ void setDepthOnly(orvel::scene::SceneObject* object, bool depthOnly) {
         return;
     }
     glUseProgram(model->shader->program);
-    glUniform1i(glGetUniformLocation(model->shader->program, "depthOnly"), depthOnly ? 1 : 0);
+    glUniform1i(model->shader->uniform("depthOnly"), depthOnly ? 1 : 0);
 }
 
-void setMatrix(GLuint program, const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
+void setMatrix(Shader* shader, const char* name, const glm::mat4& value) {
+    glUniformMatrix4fv(shader->uniform(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
 } // namespace
 
 LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(window) {
+    // Workers decode the sky and import the models while this thread builds the programs.
+    orvel::scene::ImportCache cache;
+    orvel::scene::SkyBox::prefetch(cache);
+    World::prefetch(cache);
     shaderManager = new ShaderManager();
     cutOutDepthProgram =
         new Shader("Shader\\SimpleDepthShader.vert", "Shader\\CutOutDepthShader.frag");
@@ -94,6 +103,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
         shaderManager->getShader("VerticalGlowBufferScreen"), w, h);
     text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
     gameState = new GameState(world, text, soundHandler);
+    bestTime = new BestTime();
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
 }
@@ -118,6 +128,8 @@ LoopHelper::~LoopHelper() {
     sceneBuffer = nullptr;
     delete gameState;
     gameState = nullptr;
+    delete bestTime;
+    bestTime = nullptr;
     delete horizontalGlowBuffer;
     horizontalGlowBuffer = nullptr;
     delete verticalGlowBuffer;
@@ -174,6 +186,12 @@ void LoopHelper::update(float frameTime) {
         if (gameState->miceLeft <= 0) {
             world->hero->body->rotate(0, 180.0f); // the winner turns round to face the camera
         }
+        // A loss in the same step outranks the win.
+        const bool lost =
+            gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater;
+        if (gameState->miceLeft <= 0 && !lost) {
+            bestTime->recordWin(gameState->timeLeft);
+        }
     }
 }
 
@@ -206,36 +224,32 @@ void LoopHelper::uploadUniforms() {
     const glm::mat4 cameraToWorld = glm::inverse(view);
 
     for (const auto& entry : shaderManager->shaders) {
-        const GLuint program = entry.second->program;
-        glUseProgram(program);
-        setMatrix(program, "proj", projection);
-        setMatrix(program, "view_proj", viewProjection);
-        setMatrix(program, "view", cameraToWorld);
-        glUniform3f(glGetUniformLocation(program, "cameraPos"), cameraPosition.x, cameraPosition.y,
+        Shader* shader = entry.second;
+        glUseProgram(shader->program);
+        setMatrix(shader, "proj", projection);
+        setMatrix(shader, "view_proj", viewProjection);
+        setMatrix(shader, "view", cameraToWorld);
+        glUniform3f(shader->uniform("cameraPos"), cameraPosition.x, cameraPosition.y,
                     cameraPosition.z);
-        glUniform3f(glGetUniformLocation(program, "eyeDir"), eyeDirection.x, eyeDirection.y,
-                    eyeDirection.z);
-        glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowMapUnit);
-        setMatrix(program, "lightSpaceMatrix", lightSpaceMatrix);
-        glUniform3fv(glGetUniformLocation(program, "lightPos"), 1, glm::value_ptr(lampPosition));
-        glUniform3fv(glGetUniformLocation(program, "lightDir"), 1,
-                     glm::value_ptr(world->lamp->lightDirection));
-        glUniform3fv(glGetUniformLocation(program, "lightColor"), 1,
-                     glm::value_ptr(world->lamp->lightColor));
+        glUniform3f(shader->uniform("eyeDir"), eyeDirection.x, eyeDirection.y, eyeDirection.z);
+        glUniform1i(shader->uniform("shadowMap"), kShadowMapUnit);
+        setMatrix(shader, "lightSpaceMatrix", lightSpaceMatrix);
+        glUniform3fv(shader->uniform("lightPos"), 1, glm::value_ptr(lampPosition));
+        glUniform3fv(shader->uniform("lightDir"), 1, glm::value_ptr(world->lamp->lightDirection));
+        glUniform3fv(shader->uniform("lightColor"), 1, glm::value_ptr(world->lamp->lightColor));
     }
 
     glUseProgram(cutOutDepthProgram->program);
-    setMatrix(cutOutDepthProgram->program, "lightSpaceMatrix", lightSpaceMatrix);
+    setMatrix(cutOutDepthProgram, "lightSpaceMatrix", lightSpaceMatrix);
 
     // The sky turns with the camera but never moves with it: rotation only.
-    const GLuint sky = shaderManager->getShader("SkyBox")->program;
-    glUseProgram(sky);
+    Shader* sky = shaderManager->getShader("SkyBox");
+    glUseProgram(sky->program);
     setMatrix(sky, "view_proj", projection * glm::mat4(glm::mat3(camera->viewMatrix)));
 
-    const GLuint water = shaderManager->getShader("Water")->program;
-    glUseProgram(water);
-    glUniform1f(glGetUniformLocation(water, "time"),
-                static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+    Shader* water = shaderManager->getShader("Water");
+    glUseProgram(water->program);
+    glUniform1f(water->uniform("time"), static_cast<float>(glfwGetTime() * kWaterTimeFactor));
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
@@ -353,6 +367,9 @@ void LoopHelper::renderOverlays() {
     }
     if (!started) {
         drawNotice("Press 'S' to start the game...", 0.6f);
+        if (const std::optional<double> best = bestTime->best()) {
+            drawNotice(BestTime::text(*best), kBestTimeLine);
+        }
     }
     if (paused) {
         drawNotice("GAME PAUSED", 0.45f);

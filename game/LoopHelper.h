@@ -6,6 +6,7 @@
 #include <vector>
 
 struct GLFWwindow;
+class BestTime;
 class GameState;
 class HelpOverlay;
 class Shader;
@@ -74,6 +75,7 @@ class LoopHelper {
     orvel::scene::FrameBufferQuad* verticalGlowBuffer = nullptr;   // owned
     orvel::scene::FrameBufferQuad* sceneBuffer = nullptr; // owned: the scene pass and its overlays
     GameState* gameState = nullptr;                       // owned
+    BestTime* bestTime = nullptr;                         // owned; the best won time left
     bool showHelp = false;                                // F1
     bool showFrameTime = true;                            // F2
     bool wireFrame = false;                               // F3

@@ -8,6 +8,8 @@
 #include "render/Model.h"
 #include "render/ShaderManager.h"
 
+#include <optional>
+
 using orvel::scene::Light;
 using orvel::scene::Model;
 using orvel::scene::SceneObject;
@@ -26,6 +28,13 @@ const glm::vec3 kLampPosition(-20.0f, 30.0f, 15.0f);
 const glm::vec3 kHeroStart(0.0f, 2.5f, 0.0f);
 const glm::vec3 kHeroScale(3.0f);
 const float kWaterScale = 25.0f;
+
+const char* const kPool = "Models//environment//pool//pool.obj";
+const char* const kSurroundings = "Models//environment//pool//environment.obj";
+const char* const kPalm = "Models//environment//palm//palm.obj";
+const char* const kWater = "Models//environment//water//water.obj";
+const char* const kBody = "Models//cat//body.obj";
+const char* const kTail = "Models//cat//tail.obj";
 } // namespace
 
 World::World(ShaderManager* shaderManager) : World(shaderManager, GamePath::layoutSeed()) {}
@@ -60,9 +69,25 @@ void World::reset() {
     hero->tail->modelMatrix = body->modelMatrix;
 }
 
+void World::prefetch(orvel::scene::ImportCache& cache) {
+    std::vector<std::string> files = {kPool, kSurroundings, kPalm};
+    for (const std::string& file : GamePath::modelFiles()) {
+        files.push_back(file);
+    }
+    files.insert(files.end(), {kWater, kBody, kTail});
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    cache.prefetchModels(files, maxSide);
+}
+
 void World::build(unsigned int seed) {
-    // The path loads the same few files dozens of times: read each once.
-    orvel::scene::ImportCache cache;
+    // The path loads the same few files dozens of times: read each once, and share what
+    // they upload. The files are read ahead on workers while the first ones upload.
+    std::optional<orvel::scene::ImportCache> own;
+    if (orvel::scene::ImportCache::current() == nullptr) {
+        own.emplace();
+    }
+    prefetch(*orvel::scene::ImportCache::current());
     addLamp();
     addScenery();
     addPath(seed);
@@ -88,20 +113,18 @@ Model* World::addModel(const char* file, const char* shader, int objectType, flo
 }
 
 void World::addScenery() {
-    Model* pool = addModel("Models//environment//pool//pool.obj", "Shadow", Scenery, kEverywhere,
-                           kDefaultHeight);
+    Model* pool = addModel(kPool, "Shadow", Scenery, kEverywhere, kDefaultHeight);
     pool->translate(glm::vec3(0.0f, 2.0f, 0.0f));
-    Model* surroundings = addModel("Models//environment//pool//environment.obj", "DiffuseNormalMap",
-                                   Scenery, 100.0f, 1.0f);
+    Model* surroundings = addModel(kSurroundings, "DiffuseNormalMap", Scenery, 100.0f, 1.0f);
     surroundings->translate(glm::vec3(0.0f, 2.0f, 0.0f));
     // The right row is turned half a revolution.
     for (int i = 0; i < kPalmsPerRow; ++i) {
-        Model* palm = addModel("Models//environment//palm//palm.obj", "Shadow", Solid, 0.5f, 30.0f);
+        Model* palm = addModel(kPalm, "Shadow", Solid, 0.5f, 30.0f);
         palm->translate(glm::vec3(kPalmRowX, 0.0f, kPalmSpacing * i + kFirstPalmZ));
         palm->rotate(kVertical, 180.0f);
     }
     for (int i = 0; i < kPalmsPerRow; ++i) {
-        Model* palm = addModel("Models//environment//palm//palm.obj", "Shadow", Solid, 0.5f, 30.0f);
+        Model* palm = addModel(kPalm, "Shadow", Solid, 0.5f, 30.0f);
         palm->translate(glm::vec3(-kPalmRowX, 0.0f, kPalmSpacing * i + kFirstPalmZ));
     }
 }
@@ -117,18 +140,16 @@ void World::addPath(unsigned int seed) {
 }
 
 void World::addWater() {
-    Model* water = addModel("Models//environment//water//water.obj", "Water", Scenery, kEverywhere,
-                            kDefaultHeight);
+    Model* water = addModel(kWater, "Water", Scenery, kEverywhere, kDefaultHeight);
     water->translate(glm::vec3(0.0f, 0.0f, 0.0f));
     water->scale(glm::vec3(kWaterScale));
 }
 
 void World::addHero() {
     hero = new Hero();
-    Model* body = addModel("Models//cat//body.obj", "DiffuseNormalMap", HeroPart, 1.5f, 0.4f);
+    Model* body = addModel(kBody, "DiffuseNormalMap", HeroPart, 1.5f, 0.4f);
     placeHeroBody(body);
-    Model* tail =
-        addModel("Models//cat//tail.obj", "DiffuseNormalMap", HeroPart, 0.2f, kDefaultHeight);
+    Model* tail = addModel(kTail, "DiffuseNormalMap", HeroPart, 0.2f, kDefaultHeight);
     tail->modelMatrix = body->modelMatrix;
     hero->body = body;
     hero->tail = tail;

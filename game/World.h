@@ -9,6 +9,7 @@ struct Hero;
 
 namespace orvel {
 namespace scene {
+class ImportCache;
 class Light;
 class Model;
 class SceneObject;
@@ -29,6 +30,10 @@ class World {
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // Starts importing every model file of the scene, with its textures, on `cache`'s workers
+    // (needs the GL context current, for the driver's texture size limit).
+    static void prefetch(orvel::scene::ImportCache& cache);
 
     // A copy of the active objects, safe to walk while the rules erase from `objects`.
     std::vector<orvel::scene::SceneObject*> getObjects();

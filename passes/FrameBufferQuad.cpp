@@ -39,8 +39,8 @@ FrameBufferQuad::~FrameBufferQuad() {
 void FrameBufferQuad::draw() {
     glDisable(GL_DEPTH_TEST);
     glUseProgram(shader->program);
-    glUniform1f(glGetUniformLocation(shader->program, "width"), static_cast<float>(width));
-    glUniform1f(glGetUniformLocation(shader->program, "height"), static_cast<float>(height));
+    glUniform1f(shader->uniform("width"), static_cast<float>(width));
+    glUniform1f(shader->uniform("height"), static_cast<float>(height));
     glBindVertexArray(VAO);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colorTexture);

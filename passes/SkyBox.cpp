@@ -2,6 +2,7 @@
 
 #include "platform/DataPath.h"
 #include "render/ImageFile.h"
+#include "render/ImportCache.h"
 
 #include <FreeImage.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -42,6 +43,16 @@ SkyBox::SkyBox(Shader* shader) : shader(shader), modelMatrix(1.0f) {
     cubeMap = loadCubeMap(kFacePaths);
 }
 
+void SkyBox::prefetch(ImportCache& cache) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
+    std::vector<std::string> files;
+    for (const std::string& face : kFacePaths) {
+        files.push_back(platform::nativePath(face));
+    }
+    cache.prefetchImages(files, maxSide);
+}
+
 SkyBox::~SkyBox() {
     glDeleteBuffers(1, &VBO);
     glDeleteVertexArrays(1, &VAO);
@@ -77,11 +88,10 @@ void SkyBox::draw() {
     // The sky sits exactly on the far plane; LEQUAL lets it pass where nothing was drawn.
     glDepthFunc(GL_LEQUAL);
     glUseProgram(shader->program);
-    glUniformMatrix4fv(glGetUniformLocation(shader->program, "model"), 1, GL_FALSE,
-                       glm::value_ptr(modelMatrix));
+    glUniformMatrix4fv(shader->uniform("model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
     glBindVertexArray(VAO);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(shader->program, "skybox"), 0);
+    glUniform1i(shader->uniform("skybox"), 0);
     glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMap);
     glDrawArrays(GL_TRIANGLES, 0, kCubeVertices);
     glBindVertexArray(0);
@@ -103,8 +113,12 @@ void SkyBox::buildCube() {
 bool SkyBox::loadFace(const std::string& path, GLenum face) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
-    std::string problem;
-    FIBITMAP* image = loadImage32(path, maxSide, problem);
+    ImportCache* cache = ImportCache::current();
+    FIBITMAP* image = cache != nullptr ? cache->takeImage(path, maxSide) : nullptr;
+    if (image == nullptr) {
+        std::string problem;
+        image = loadImage32(path, maxSide, problem);
+    }
     if (image == nullptr) {
         return false;
     }

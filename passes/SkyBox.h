@@ -10,6 +10,8 @@
 namespace orvel {
 namespace scene {
 
+class ImportCache;
+
 // The cloudy sky around the scene: a cube map on a unit cube drawn at the far plane. The same
 // cube map is the objects' environment map (bound on unit 15 by the frame).
 class SkyBox {
@@ -19,6 +21,11 @@ class SkyBox {
 
     // Builds the cube and loads the six cloud images.
     explicit SkyBox(Shader* shader);
+
+    // Starts decoding the six faces on `cache`'s workers; the sky box built while the cache
+    // lives takes them from it (needs the GL context current, for the driver's size limit).
+    static void prefetch(ImportCache& cache);
+
     virtual ~SkyBox();
 
     SkyBox(const SkyBox&) = delete;

@@ -25,10 +25,8 @@ Text::Text(Shader* shader, int width, int height)
       height(height),
       projection(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height))) {
     glUseProgram(shader->program);
-    glUniformMatrix4fv(glGetUniformLocation(shader->program, "projection"), 1, GL_FALSE,
-                       glm::value_ptr(projection));
-    glUniform4f(glGetUniformLocation(shader->program, "textColor"), textColor.r, textColor.g,
-                textColor.b, textColor.a);
+    glUniformMatrix4fv(shader->uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform4f(shader->uniform("textColor"), textColor.r, textColor.g, textColor.b, textColor.a);
 
     // A font that cannot be read, or whose glyphs do not load (a truncated file), is named in
     // one line; the game goes on without text.

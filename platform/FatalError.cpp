@@ -1,5 +1,7 @@
 #include "platform/FatalError.h"
 
+#include "platform/ThreadPool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +21,8 @@ void pauseConsole() {
 }
 
 void fatalError(const std::string& line, bool pause) {
+    // Loading workers finish the file in hand and stop before the libraries are torn down.
+    ThreadPool::stopAll();
     std::cout << line << std::endl;
     if (pause) {
         pauseConsole();

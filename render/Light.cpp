@@ -20,12 +20,11 @@ Light::Light(const glm::mat4& modelMatrix, Shader* shader)
 
 void Light::draw() {
     glUseProgram(shader->program);
-    const GLint colorLocation = glGetUniformLocation(shader->program, "lightColor");
+    const GLint colorLocation = shader->uniform("lightColor");
     if (colorLocation != -1) {
         glUniform3fv(colorLocation, 1, glm::value_ptr(lightColor));
     }
-    glUniformMatrix4fv(glGetUniformLocation(shader->program, "model"), 1, GL_FALSE,
-                       glm::value_ptr(modelMatrix));
+    glUniformMatrix4fv(shader->uniform("model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
 }
 
 void Light::drawWithShader(Shader* substitute) {

@@ -3,7 +3,7 @@
 #include "platform/FatalError.h"
 
 #include <cstddef>
-#include <sstream>
+#include <string>
 #include <utility>
 
 namespace orvel {
@@ -17,9 +17,25 @@ const GLfloat kShininess = 40.0f;
 
 Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> indices,
            std::vector<Texture> textures)
-    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)),
-      shader(shader) {
+    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)) {
+    checkProgram(shader);
     setupMesh();
+    // The programs name their maps by kind and count: "material.texture_diffuse1", ...
+    int diffuse = 0;
+    int specular = 0;
+    int normal = 0;
+    for (const Texture& texture : this->textures) {
+        int number = 0;
+        if (texture.type == "texture_diffuse") {
+            number = ++diffuse;
+        } else if (texture.type == "texture_specular") {
+            number = ++specular;
+        } else if (texture.type == "texture_normal") {
+            number = ++normal;
+        }
+        samplerNames.push_back("material." + texture.type +
+                               (number > 0 ? std::to_string(number) : std::string()));
+    }
 }
 
 Mesh::~Mesh() {
@@ -28,15 +44,19 @@ Mesh::~Mesh() {
     glDeleteVertexArrays(1, &VAO);
 }
 
-bool Mesh::enableAttribute(const char* name, GLint components, size_t offset) {
-    const GLint location = glGetAttribLocation(shader->program, name);
-    if (location == -1) {
-        return false;
+void Mesh::checkProgram(Shader* shader) {
+    if (glGetAttribLocation(shader->program, "position") == -1) {
+        platform::fatalError("Error: shader could not load position");
     }
+    if (glGetAttribLocation(shader->program, "normal") == -1) {
+        platform::fatalError("Error: shader could not load normals");
+    }
+}
+
+void Mesh::enableAttribute(GLuint location, GLint components, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
-    return true;
 }
 
 void Mesh::setupMesh() {
@@ -55,42 +75,26 @@ void Mesh::setupMesh() {
     glGenVertexArrays(1, &VAO);
     glBindVertexArray(VAO);
     glBindBuffer(GL_ARRAY_BUFFER, VBO);
-    if (!enableAttribute("position", 3, offsetof(Vertex, position))) {
-        platform::fatalError("Error: shader could not load position");
-    }
-    if (!enableAttribute("normal", 3, offsetof(Vertex, normal))) {
-        platform::fatalError("Error: shader could not load normals");
-    }
-    // Programs that ignore texture coordinates or tangents simply are not fed them.
-    enableAttribute("texCoords", 2, offsetof(Vertex, texCoords));
-    enableAttribute("tangent", 3, offsetof(Vertex, tangent));
+    // All four, whatever the building program reads: a program that ignores texture
+    // coordinates or tangents leaves them unread, another one drawing the mesh needs them.
+    enableAttribute(kPositionLocation, 3, offsetof(Vertex, position));
+    enableAttribute(kNormalLocation, 3, offsetof(Vertex, normal));
+    enableAttribute(kTexCoordsLocation, 2, offsetof(Vertex, texCoords));
+    enableAttribute(kTangentLocation, 3, offsetof(Vertex, tangent));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, EBO);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void Mesh::draw() {
+void Mesh::draw(Shader* shader) {
     glUseProgram(shader->program);
-    unsigned int diffuseNumber = 1;
-    unsigned int specularNumber = 1;
-    unsigned int normalNumber = 1;
     for (GLuint i = 0; i < textures.size(); ++i) {
         glActiveTexture(GL_TEXTURE0 + i);
-        const std::string& type = textures[i].type;
-        std::stringstream number;
-        if (type == "texture_diffuse") {
-            number << diffuseNumber++;
-        } else if (type == "texture_specular") {
-            number << specularNumber++;
-        } else if (type == "texture_normal") {
-            number << normalNumber++;
-        }
-        const std::string sampler = "material." + type + number.str();
-        glUniform1i(glGetUniformLocation(shader->program, sampler.c_str()), i);
+        glUniform1i(shader->uniform(samplerNames[i]), static_cast<GLint>(i));
         glBindTexture(GL_TEXTURE_2D, textures[i].id);
     }
-    glUniform1f(glGetUniformLocation(shader->program, "material.shininess"), kShininess);
+    glUniform1f(shader->uniform("material.shininess"), kShininess);
 
     glBindVertexArray(VAO);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -5,6 +5,7 @@
 #include "render/Vertex.h"
 
 #include <GL/glew.h>
+#include <string>
 #include <vector>
 
 namespace orvel {
@@ -12,10 +13,17 @@ namespace scene {
 namespace mesh {
 
 // One indexed triangle list on the GPU with the textures of its material. Owns its vertex
-// array and buffers; shares its texture objects with the other meshes of its model.
+// array and buffers; shares its texture objects with the other meshes of its model. Every
+// model program reads the vertex at the same explicit locations (0 position, 1 normal,
+// 2 texCoords, 3 tangent), so one vertex array serves whichever program draws it.
 class Mesh {
   public:
-    // Uploads the data at once; the attribute locations are taken from `shader`.
+    static constexpr GLuint kPositionLocation = 0;
+    static constexpr GLuint kNormalLocation = 1;
+    static constexpr GLuint kTexCoordsLocation = 2;
+    static constexpr GLuint kTangentLocation = 3;
+
+    // Uploads the data at once; `shader` must read positions and normals (checkProgram).
     Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> indices,
          std::vector<Texture> textures);
     virtual ~Mesh();
@@ -23,22 +31,27 @@ class Mesh {
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // Binds the textures to units 0.. under their "material." sampler names and draws.
-    void draw();
+    // Binds the textures to units 0.. under their "material." sampler names of `shader`'s
+    // program and draws.
+    void draw(Shader* shader);
+
+    // Ends the program with a line when `shader`'s program reads no position or no normal.
+    static void checkProgram(Shader* shader);
 
     std::vector<Vertex> vertices;
     std::vector<GLuint> indices;
     std::vector<Texture> textures; // diffuse, then specular, then normal maps
+    // The sampler uniform each texture feeds, e.g. "material.texture_normal1".
+    std::vector<std::string> samplerNames;
     GLuint VAO = 0;
     GLuint VBO = 0;
     GLuint EBO = 0;
-    Shader* shader; // not owned; the model swaps it for substitute draws
 
   private:
     // Creates the buffers and the vertex array and records the attribute layout.
     void setupMesh();
-    // Enables one float attribute of the vertex layout; returns false if the program lacks it.
-    bool enableAttribute(const char* name, GLint components, size_t offset);
+    // Enables one float attribute of the vertex layout at `location`.
+    static void enableAttribute(GLuint location, GLint components, size_t offset);
 };
 
 } // namespace mesh

@@ -22,7 +22,6 @@ const unsigned int kImportFlags = aiProcess_CalcTangentSpace | aiProcess_JoinIde
                                   aiProcess_Triangulate | aiProcess_SortByPType;
 static_assert(kImportFlags == 0x800B, "import flags");
 
-const std::string kImportError = "Error AASIMP";
 const float kSpinDegreesPerSecond = 45.0f;
 const float kAmbientShare = 0.2f;
 const float kDiffuseShare = 0.5f;
@@ -31,8 +30,6 @@ const float kDiffuseShare = 0.5f;
 const glm::vec3 kFallbackLightPosition(1.0f, 10.0f, 0.0f);
 const glm::vec3 kFallbackLightColor(0.0f, 0.0f, 1.0f);
 const glm::vec3 kSpecular(1.0f, 1.0f, 1.0f);
-// Tangent given to vertices without texture coordinates.
-const glm::vec3 kNoTangent(1.0f, 1.0f, 1.0f);
 
 // Kinds that spin: mouse, green mouse, heart, clock.
 bool spins(int objectType) {
@@ -42,15 +39,10 @@ bool spins(int objectType) {
 
 Model::Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path)
     : SceneObject(modelMatrix, objectType), shader(shader), light(nullptr), lightPosition(0.0f),
-      lightColor(0.0f), normalMapping(true) {
-    loadModel(std::string(path));
-}
+      lightColor(0.0f), normalMapping(true), data(ModelData::load(shader, path)),
+      meshes(data->meshes), texturesLoaded(data->texturesLoaded), directory(data->directory) {}
 
-Model::~Model() {
-    for (mesh::Mesh* mesh : meshes) {
-        delete mesh;
-    }
-}
+Model::~Model() = default;
 
 const aiScene* importModelScene(Assimp::Importer& importer, const std::string& path,
                                 std::string& problem) {
@@ -108,7 +100,7 @@ FIBITMAP* decodeImage(const std::string& file, bool& owned) {
         return nullptr;
     }
     if (cache != nullptr) {
-        cache->keepImage(file, bitmap32);
+        bitmap32 = cache->keepImage(file, bitmap32);
     } else {
         owned = true;
     }
@@ -116,111 +108,11 @@ FIBITMAP* decodeImage(const std::string& file, bool& owned) {
 }
 } // namespace
 
-void Model::loadModel(const std::string& path) {
-    Assimp::Importer importer;
-    ImportCache* cache = ImportCache::current();
-    const aiScene* scene = cache != nullptr ? cache->scene(path) : nullptr;
-    if (scene == nullptr) {
-        std::string problem;
-        scene = importModelScene(importer, path, problem);
-        if (scene == nullptr) {
-            platform::fatalError(kImportError + problem);
-        }
-        if (cache != nullptr) {
-            cache->keepScene(path, importer.GetOrphanedScene());
-        }
-    }
-    const std::string::size_type slash = path.find_last_of('/');
-    directory = slash == std::string::npos ? path : path.substr(0, slash);
-    processNode(scene->mRootNode, scene);
-}
-
-void Model::processNode(aiNode* node, const aiScene* scene) {
-    for (unsigned int i = 0; i < node->mNumMeshes; ++i) {
-        meshes.push_back(processMesh(scene->mMeshes[node->mMeshes[i]], scene));
-    }
-    for (unsigned int i = 0; i < node->mNumChildren; ++i) {
-        processNode(node->mChildren[i], scene);
-    }
-}
-
-mesh::Mesh* Model::processMesh(aiMesh* source, const aiScene* scene) {
-    std::vector<mesh::Vertex> vertices;
-    vertices.reserve(source->mNumVertices);
-    const bool textured = source->mTextureCoords[0] != nullptr;
-    for (unsigned int i = 0; i < source->mNumVertices; ++i) {
-        mesh::Vertex vertex;
-        const aiVector3D& position = source->mVertices[i];
-        const aiVector3D& normal = source->mNormals[i];
-        vertex.position = glm::vec3(position.x, position.y, position.z);
-        vertex.normal = glm::vec3(normal.x, normal.y, normal.z);
-        vertex.texCoords = glm::vec2(0.0f, 0.0f);
-        vertex.tangent = kNoTangent;
-        if (textured) {
-            const aiVector3D& uv = source->mTextureCoords[0][i];
-            vertex.texCoords = glm::vec2(uv.x, uv.y);
-            // NOTE: the tangent step skips meshes it cannot handle (no triangles), so the
-            // tangents may be missing even with texture coordinates.
-            if (source->mTangents != nullptr) {
-                const aiVector3D& tangent = source->mTangents[i];
-                vertex.tangent = glm::vec3(tangent.x, tangent.y, tangent.z);
-            }
-        }
-        vertices.push_back(vertex);
-    }
-
-    std::vector<GLuint> indices;
-    for (unsigned int f = 0; f < source->mNumFaces; ++f) {
-        const aiFace& face = source->mFaces[f];
-        indices.insert(indices.end(), face.mIndices, face.mIndices + face.mNumIndices);
-    }
-
-    aiMaterial* material = scene->mMaterials[source->mMaterialIndex];
-    std::vector<mesh::Texture> textures =
-        loadMaterialTextures(material, aiTextureType_DIFFUSE, "texture_diffuse");
-    std::vector<mesh::Texture> specular =
-        loadMaterialTextures(material, aiTextureType_SPECULAR, "texture_specular");
-    std::vector<mesh::Texture> normal =
-        loadMaterialTextures(material, aiTextureType_HEIGHT, "texture_normal");
-    textures.insert(textures.end(), specular.begin(), specular.end());
-    textures.insert(textures.end(), normal.begin(), normal.end());
-    return new mesh::Mesh(shader, vertices, indices, textures);
-}
-
-std::vector<mesh::Texture> Model::loadMaterialTextures(aiMaterial* material, aiTextureType type,
-                                                       std::string typeName) {
-    std::vector<mesh::Texture> result;
-    for (unsigned int i = 0; i < aiGetMaterialTextureCount(material, type); ++i) {
-        aiString path;
-        aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr);
-        bool cached = false;
-        for (const mesh::Texture& loaded : texturesLoaded) {
-            if (loaded.path == path) {
-                result.push_back(loaded);
-                cached = true;
-                break;
-            }
-        }
-        if (cached) {
-            continue;
-        }
-        mesh::Texture texture;
-        texture.id = textureFromFile(path.C_Str(), directory, &texture.cutOut);
-        texture.type = typeName;
-        texture.path = path;
-        result.push_back(texture);
-        texturesLoaded.push_back(texture);
-    }
-    return result;
-}
-
 void Model::sendLight() {
-    const GLuint program = shader->program;
-    const GLint positionLocation = glGetUniformLocation(program, "light.position");
-    const GLint ambientLocation = glGetUniformLocation(program, "light.ambient");
-    const GLint diffuseLocation = glGetUniformLocation(program, "light.diffuse");
-    const GLint specularLocation = glGetUniformLocation(program, "light.specular");
+    const GLint positionLocation = shader->uniform("light.position");
+    const GLint ambientLocation = shader->uniform("light.ambient");
+    const GLint diffuseLocation = shader->uniform("light.diffuse");
+    const GLint specularLocation = shader->uniform("light.specular");
     if (light != nullptr) {
         lightPosition = light->position();
         lightColor = light->lightColor;
@@ -235,33 +127,24 @@ void Model::sendLight() {
 }
 
 void Model::draw() {
-    const GLuint program = shader->program;
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_FALSE,
-                       glm::value_ptr(modelMatrix));
+    glUseProgram(shader->program);
+    glUniformMatrix4fv(shader->uniform("model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
     const glm::mat4 normalMatrix = glm::transpose(glm::inverse(modelMatrix));
-    glUniformMatrix4fv(glGetUniformLocation(program, "t_i_model"), 1, GL_FALSE,
-                       glm::value_ptr(normalMatrix));
-    glUniform1i(glGetUniformLocation(program, "normalMapping"), normalMapping ? 1 : 0);
+    glUniformMatrix4fv(shader->uniform("t_i_model"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1i(shader->uniform("normalMapping"), normalMapping ? 1 : 0);
     sendLight();
-    glUniform1i(glGetUniformLocation(program, "skybox"), kSkyboxUnit);
-    glUniform1i(glGetUniformLocation(program, "skyFill"), kSkyFillUnit);
+    glUniform1i(shader->uniform("skybox"), kSkyboxUnit);
+    glUniform1i(shader->uniform("skyFill"), kSkyFillUnit);
     for (mesh::Mesh* mesh : meshes) {
-        mesh->draw();
+        mesh->draw(shader);
     }
 }
 
 void Model::drawWithShader(Shader* substitute) {
     Shader* own = shader;
     shader = substitute;
-    for (mesh::Mesh* mesh : meshes) {
-        mesh->shader = substitute;
-    }
     draw();
     shader = own;
-    for (mesh::Mesh* mesh : meshes) {
-        mesh->shader = own;
-    }
 }
 
 void Model::update(float deltaTime) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "render/Mesh.h"
+#include "render/ModelData.h"
 #include "render/SceneObject.h"
 
-#include <assimp/material.h>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct aiMesh;
-struct aiNode;
 struct aiScene;
 namespace Assimp {
 class Importer;
@@ -20,7 +19,8 @@ namespace scene {
 class Light;
 
 // A placed model loaded from a file through Assimp: its meshes, its textures and the
-// light that shades it.
+// light that shades it. Instances of one file loaded while an import cache lives share the
+// meshes and textures (ModelData); placement, program, light and toggles are each its own.
 class Model : public SceneObject {
   public:
     // Texture units the frame binds the sky box to: as it is drawn (mirrors), and always
@@ -28,7 +28,8 @@ class Model : public SceneObject {
     static constexpr int kSkyboxUnit = 15;
     static constexpr int kSkyFillUnit = 14;
 
-    // Loads `path` at once; any import failure ends the program.
+    // Loads `path` at once (or takes the data an import cache holds for it); any import
+    // failure ends the program.
     Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path);
     ~Model() override;
 
@@ -37,7 +38,8 @@ class Model : public SceneObject {
 
     // Sends the matrices, normal mapping and light uniforms, then draws every mesh.
     void draw() override;
-    // Draws once with `shader` in the model and all its meshes, then restores its own.
+    // Draws once with `shader` in place of the model's own program, then restores it (the
+    // meshes, shared with other instances, are drawn with whichever program is passed).
     void drawWithShader(Shader* shader) override;
     // Pickups (mice, hearts, clocks) spin about their own vertical axis.
     void update(float deltaTime) override;
@@ -53,20 +55,12 @@ class Model : public SceneObject {
     glm::vec3 lightPosition;                   // light position of the last draw
     glm::vec3 lightColor;                      // light colour of the last draw
     bool normalMapping;                        // value of "normalMapping"
-    std::vector<mesh::Mesh*> meshes;           // owned, in node-walk order
-    std::vector<mesh::Texture> texturesLoaded; // every texture this model created
+    std::shared_ptr<ModelData> data;           // shared with the other instances of the file
+    std::vector<mesh::Mesh*> meshes;           // data's, in node-walk order
+    std::vector<mesh::Texture> texturesLoaded; // data's: every texture the meshes use
     std::string directory;                     // model path up to its last '/'
 
   private:
-    // Imports the file and walks its nodes.
-    void loadModel(const std::string& path);
-    // Builds the node's meshes, then its children's, depth first.
-    void processNode(aiNode* node, const aiScene* scene);
-    // Converts one imported mesh into a new GPU mesh owned by the caller.
-    mesh::Mesh* processMesh(aiMesh* mesh, const aiScene* scene);
-    // The material's textures of one kind, created once per path for this model.
-    std::vector<mesh::Texture> loadMaterialTextures(aiMaterial* material, aiTextureType type,
-                                                    std::string typeName);
     // Sends the four "light." uniforms from the light (or the blue stand-in).
     void sendLight();
 };

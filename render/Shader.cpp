@@ -119,6 +119,17 @@ Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath,
     link();
 }
 
+GLint Shader::uniform(std::string_view name) {
+    const auto known = uniformLocations.find(name);
+    if (known != uniformLocations.end()) {
+        return known->second;
+    }
+    const std::string key(name);
+    const GLint location = glGetUniformLocation(program, key.c_str());
+    uniformLocations.emplace(key, location);
+    return location;
+}
+
 void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out) const {
     // The message names the file actually looked for.
     const std::string file = platform::nativePath(path);

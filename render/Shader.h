@@ -1,11 +1,14 @@
 #pragma once
 
 #include <GL/glew.h>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 // One linked GLSL program built from a vertex and a fragment source file. Thin on purpose:
-// callers pass `program` to glUseProgram and glGetUniformLocation themselves. Any failure
-// while building ends the program. Only the ShaderManager deletes the GL objects.
+// callers pass `program` to glUseProgram themselves and find uniforms through `uniform`. Any
+// failure while building ends the program. Only the ShaderManager deletes the GL objects.
 // A source may share code with others through lines `#include "Name.glsl"` (files of the
 // program folder); `defines` ("#define NAME\n" lines) choose a variant of the same sources.
 class Shader {
@@ -20,12 +23,18 @@ class Shader {
     static std::string expandSource(const std::string& source, const std::string& defines,
                                     const std::string& file);
 
+    // Where the uniform `name` lives in this program (-1 when the program has none such). GL
+    // is asked once per name; later calls find it without building a string.
+    GLint uniform(std::string_view name);
+
     GLuint program = 0;
     GLuint vertexShader = 0;
     GLuint fragmentShader = 0;
     std::string defines;
 
   private:
+    std::map<std::string, GLint, std::less<>> uniformLocations;
+
     // Reads one source file and compiles it into a new stage object stored in `out`.
     void compileStage(const std::string& path, GLenum stageType, GLuint& out) const;
     // Attaches both stages and links.

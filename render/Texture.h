@@ -10,7 +10,7 @@ namespace mesh {
 
 // One 2D texture a mesh samples. Copies share the GL texture; only the record is copied.
 struct Texture {
-    GLuint id;           // GL texture name, not owned (lives until the context ends)
+    GLuint id;           // GL texture name, owned by the model data that created it
     std::string type;    // "texture_diffuse", "texture_specular" or "texture_normal"
     aiString path;       // file name as the material gives it; key of the model's texture cache
     bool cutOut = false; // some texels are transparent enough to be left out (see Mesh::draw)

@@ -4,6 +4,8 @@
 // folder to also write the pictures for looking at them.
 
 #include "GameFixture.h"
+#include "TempDir.h"
+#include "game/BestTime.h"
 
 #include "Screenshot.h"
 #include "TextProbe.h"
@@ -121,6 +123,22 @@ class FrameTest : public GameFixture {
 };
 
 } // namespace
+
+TEST_F(FrameTest, TheStartScreenShowsTheBestTimeUnderThePromptWhenThereIsOne) {
+    const int w = 800, h = 600;
+    const TextProbe prompt = notice(w, h, "Press 'S' to start the game...", 0.6f);
+    const TextProbe best = notice(w, h, "Best: 00:57", 0.66f);
+    TempDir data;
+    data.write("best-time", "57.900\n");
+    open(w, h);
+    EXPECT_FALSE(best.shownIn(frame("no-best-time"))) << "no best time kept yet";
+
+    delete loop->bestTime;
+    loop->bestTime = new BestTime((data.path / "best-time").string());
+    const Screenshot shot = frame("best-time");
+    EXPECT_TRUE(prompt.shownIn(shot));
+    EXPECT_TRUE(best.shownIn(shot));
+}
 
 TEST_F(FrameTest, BeforeTheFirstStartTheSceneThePromptAndTheHudAreShown) {
     // A window wide enough for the HUD lines to stand apart and the frame rate to fit.

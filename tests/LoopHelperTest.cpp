@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 
 #include "TempDir.h"
+#include "game/BestTime.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
@@ -336,6 +337,31 @@ TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
     advance(0.01f);
     EXPECT_EQ(body->modelMatrix, bodyAfter);
     EXPECT_FALSE(loop->camera->attached);
+}
+
+TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
+    TempDir data;
+    const std::string file = (data.path / "best-time").string();
+    delete loop->bestTime;
+    loop->bestTime = new BestTime(file);
+    // Each game: the time left when the last mouse is caught, whether it was lost in that
+    // same step, and the best kept afterwards.
+    const struct {
+        double timeLeft;
+        bool fallsToo;
+        std::optional<double> kept;
+    } games[] = {
+        {30.5, false, 30.5}, {70.25, true, 30.5}, {20.0, false, 30.5}, {60.0, false, 60.0}};
+    for (const auto& g : games) {
+        press(GLFW_KEY_S);
+        state->miceLeft = 1;
+        placeHero(positionOf(first(kMouse)));
+        state->timeLeft = g.timeLeft + 0.01;
+        state->fellIntoWater = g.fallsToo;
+        advance(0.01f);
+        ASSERT_FALSE(loop->started) << g.timeLeft;
+        EXPECT_EQ(BestTime(file).best(), g.kept) << g.timeLeft;
+    }
 }
 
 TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {

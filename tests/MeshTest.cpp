@@ -96,7 +96,7 @@ TEST(MeshTest, TexturesBindToUnitsInOrderUnderTheirSamplerNames) {
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    mesh.draw();
+    mesh.draw(shader.get());
 
     EXPECT_EQ(samplerValue(shader->program, "material.texture_diffuse1"), 0);
     EXPECT_EQ(samplerValue(shader->program, "material.texture_diffuse2"), 1);
@@ -134,17 +134,19 @@ TEST(MeshTest, TheActiveUnitIsLeftAtTheLastTextureOrUnchanged) {
                    texture(solidTexture(1, 2, 3), "texture_specular", "t.png")});
 
     glActiveTexture(GL_TEXTURE5);
-    bare.draw(); // no textures and an empty index list: a draw of nothing
+    bare.draw(shader.get()); // no textures and an empty index list: a draw of nothing
     GLint active = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
     EXPECT_EQ(active, GL_TEXTURE5);
 
-    textured.draw();
+    textured.draw(shader.get());
     glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
     EXPECT_EQ(active, GL_TEXTURE1);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The building program reads neither texture coordinates nor tangents; the vertex array
+// feeds them all the same, for the other programs that draw the mesh.
 TEST(MeshTest, ProgramWithoutTextureCoordinatesOrTangentsStillBuilds) {
     GlTestContext context(8, 8);
     TempDir folder;
@@ -162,7 +164,7 @@ TEST(MeshTest, ProgramWithoutTextureCoordinatesOrTangentsStillBuilds) {
         GLint enabled;
         GLint size;
         GLint offset;
-    } table[] = {{0, GL_TRUE, 3, 0}, {1, GL_TRUE, 3, 12}, {2, GL_FALSE, 0, 0}, {3, GL_FALSE, 0, 0}};
+    } table[] = {{0, GL_TRUE, 3, 0}, {1, GL_TRUE, 3, 12}, {2, GL_TRUE, 2, 24}, {3, GL_TRUE, 3, 32}};
     for (const auto& row : table) {
         GLint enabled = -1;
         glGetVertexAttribiv(row.location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);

@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Error AASIMPmesh has no normals: flat\\.obj\n"}),
     [](const ::testing::TestParamInfo<BadModel>& info) { return info.param.name; });
 
-TEST_F(ModelTest, AnImportCacheReadsEachFileOnceButModelsKeepTheirOwnTextures) {
+TEST_F(ModelTest, AnImportCacheReadsEachFileOnceAndItsInstancesShareTheirData) {
     const unsigned int red[] = {kRed};
     const unsigned int blue[] = {kBlue};
     for (bool cached : {false, true}) {
@@ -345,7 +345,10 @@ TEST_F(ModelTest, AnImportCacheReadsEachFileOnceButModelsKeepTheirOwnTextures) {
         ASSERT_EQ(second->meshes.size(), 1u);
         EXPECT_EQ(second->meshes[0]->vertices[1].position.x, cached ? 3.0f : 5.0f);
         ASSERT_EQ(second->texturesLoaded.size(), 1u);
-        EXPECT_NE(second->texturesLoaded[0].id, first->texturesLoaded[0].id);
+        // One set of meshes and textures under a cache, one per instance without.
+        EXPECT_EQ(second->texturesLoaded[0].id == first->texturesLoaded[0].id, cached);
+        EXPECT_EQ(second->meshes[0]->VAO == first->meshes[0]->VAO, cached);
+        EXPECT_EQ(second->data == first->data, cached);
         GLubyte texel[4] = {0};
         glBindTexture(GL_TEXTURE_2D, second->texturesLoaded[0].id);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
@@ -353,4 +356,87 @@ TEST_F(ModelTest, AnImportCacheReadsEachFileOnceButModelsKeepTheirOwnTextures) {
         EXPECT_EQ(texel[2], cached ? 0 : 255);
     }
     EXPECT_EQ(orvel::scene::ImportCache::current(), nullptr);
+}
+
+namespace {
+
+// Whether `program` is the one in use.
+bool inUse(const Shader& program) {
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    return static_cast<GLuint>(current) == program.program;
+}
+
+GLint normalMappingValue(const Shader& program) {
+    GLint value = -1;
+    glGetUniformiv(program.program, glGetUniformLocation(program.program, "normalMapping"), &value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(ModelTest, SharedDataLivesUntilItsLastInstanceGoes) {
+    const unsigned int red[] = {kRed};
+    folder.write("Models/s/m.obj", fixture::triangleObj());
+    folder.write("Models/s/fixture.mtl", "newmtl m\nmap_Kd colour.png\n");
+    fixture::writePng(folder.path / "Models/s/colour.png", 1, 1, red);
+    std::unique_ptr<Model> first;
+    std::unique_ptr<Model> second;
+    {
+        orvel::scene::ImportCache cache;
+        first.reset(new Model(glm::mat4(1.0f), 3, shader.get(), "Models//s//m.obj"));
+        second.reset(new Model(glm::mat4(1.0f), 3, shader.get(), "Models//s//m.obj"));
+    }
+    ASSERT_EQ(first->data, second->data);
+    const GLuint texture = second->texturesLoaded.at(0).id;
+    const GLuint vertexArray = second->meshes.at(0)->VAO;
+    const GLuint buffer = second->meshes.at(0)->VBO;
+
+    first.reset();
+    EXPECT_TRUE(glIsTexture(texture));
+    EXPECT_TRUE(glIsVertexArray(vertexArray));
+    EXPECT_TRUE(glIsBuffer(buffer));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    second->draw();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    second.reset();
+    EXPECT_FALSE(glIsTexture(texture));
+    EXPECT_FALSE(glIsVertexArray(vertexArray));
+    EXPECT_FALSE(glIsBuffer(buffer));
+}
+
+TEST_F(ModelTest, InstancesSharingDataKeepTheirOwnProgramAndNormalMapping) {
+    std::unique_ptr<Shader> substitute(fixture::buildProgram(
+        folder, "substitute", fixture::kModelVertex, fixture::kModelFragment));
+    folder.write("Models/p/m.obj", fixture::triangleObj());
+    folder.write("Models/p/fixture.mtl", "newmtl m\n");
+    orvel::scene::ImportCache cache;
+    Model* first = load("Models//p//m.obj");
+    Model* second = load("Models//p//m.obj");
+    ASSERT_EQ(first->data, second->data);
+
+    // A draw with a substitute program (the shadow pass) leaves the shared meshes alone.
+    first->drawWithShader(substitute.get());
+    EXPECT_TRUE(inUse(*substitute));
+    EXPECT_EQ(first->shader, shader.get());
+    second->draw();
+    EXPECT_TRUE(inUse(*shader));
+    first->draw();
+    EXPECT_TRUE(inUse(*shader));
+
+    // The normal-mapping toggle belongs to the instance.
+    first->toggleNormalMapping();
+    EXPECT_FALSE(first->normalMapping);
+    EXPECT_TRUE(second->normalMapping);
+    const struct {
+        Model* model;
+        GLint value;
+    } draws[] = {{first, 0}, {second, 1}, {first, 0}};
+    for (const auto& row : draws) {
+        row.model->draw();
+        EXPECT_EQ(normalMappingValue(*shader), row.value);
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -184,7 +184,7 @@ TEST_F(ModelObjectTest, DrawSendsMatricesNormalMappingAndTheLight) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(ModelObjectTest, DrawWithShaderFeedsTheSubstituteAndRestoresEveryMesh) {
+TEST_F(ModelObjectTest, DrawWithShaderFeedsTheSubstituteAndRestoresItsOwnProgram) {
     folder.write("Models/t/two.obj", "mtllib fixture.mtl\n"
                                      "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 2 0 0\nv 3 0 0\nv 2 1 0\n"
                                      "vn 0 0 1\n"
@@ -197,14 +197,16 @@ TEST_F(ModelObjectTest, DrawWithShaderFeedsTheSubstituteAndRestoresEveryMesh) {
 
     model.drawWithShader(depth.get());
     EXPECT_EQ(model.shader, shader.get());
-    for (const auto* mesh : model.meshes) {
-        EXPECT_EQ(mesh->shader, shader.get());
-    }
     expectNear(uniformMatrix(depth->program, "model"), model.modelMatrix, "substitute model");
     expectNear(uniformMatrix(shader->program, "model"), glm::mat4(0.0f), "own program untouched");
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     EXPECT_EQ(static_cast<GLuint>(current), depth->program);
+
+    // Every mesh draws with the model's own program again.
+    model.draw();
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(static_cast<GLuint>(current), shader->program);
 }
 
 TEST_F(ModelObjectTest, LightSendsItsColourAndPlacementAndIgnoresTheRest) {

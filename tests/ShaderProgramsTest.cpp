@@ -111,9 +111,16 @@ TEST_F(ShaderProgramsTest, ProgramsDeclareTheUniformsTheGameSends) {
         {"VerticalGlowBufferScreen", {"height"}},
     };
     for (const Expectation& e : expectations) {
-        const GLuint program = manager.getShader(e.program)->program;
+        Shader* shader = manager.getShader(e.program);
         for (const char* uniform : e.uniforms) {
-            EXPECT_NE(glGetUniformLocation(program, uniform), -1) << e.program << " " << uniform;
+            const GLint location = glGetUniformLocation(shader->program, uniform);
+            EXPECT_NE(location, -1) << e.program << " " << uniform;
+            // The kept locations: each name its own, asked first or again, from a temporary
+            // string or not; a name the program lacks stays -1.
+            EXPECT_EQ(shader->uniform(std::string(uniform)), location)
+                << e.program << " " << uniform;
+            EXPECT_EQ(shader->uniform(uniform), location) << e.program << " " << uniform;
         }
+        EXPECT_EQ(shader->uniform("noSuchUniform"), -1) << e.program;
     }
 }

@@ -17,6 +17,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 using orvel::scene::Model;
 using orvel::scene::SceneObject;
@@ -174,13 +175,20 @@ TEST_F(WorldTest, BuildsAndDrawsFromTheGeneratedModels) {
     World world(shaders.get(), 3u);
     ASSERT_EQ(world.objects.size(), 75u);
     int textures = 0;
+    std::set<const orvel::scene::ModelData*> shared;
+    std::set<GLuint> vertexArrays;
     for (SceneObject* object : world.objects) {
         const Model* model = dynamic_cast<const Model*>(object);
         ASSERT_NE(model, nullptr);
         EXPECT_FALSE(model->meshes.empty()) << model->directory;
         textures += static_cast<int>(model->texturesLoaded.size());
+        shared.insert(model->data.get());
+        vertexArrays.insert(model->meshes[0]->VAO);
     }
     EXPECT_GT(textures, 0);
+    // The 75 objects are placed instances of 17 files, which upload their data once each.
+    EXPECT_EQ(shared.size(), 17u);
+    EXPECT_EQ(vertexArrays.size(), 17u);
     for (SceneObject* object : world.getObjects()) {
         object->setTextureFilter(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
         object->draw();

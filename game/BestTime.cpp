@@ -1,0 +1,145 @@
+#include "game/BestTime.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+const char* const kFolder = "lidorra";
+const char* const kFileName = "best-time";
+// No game lasts longer than this: a larger number in the file is damage.
+constexpr double kLongestGame = 24.0 * 60.0 * 60.0;
+
+std::string systemError() {
+    return std::strerror(errno);
+}
+
+} // namespace
+
+BestTime::BestTime(std::string file) : file(std::move(file)) {
+    if (this->file.empty()) {
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(this->file, error)) {
+        return; // no win kept yet
+    }
+    std::ifstream stream;
+    if (std::filesystem::is_regular_file(this->file, error)) {
+        stream.open(this->file, std::ios::binary);
+    }
+    if (!stream.is_open()) {
+        std::fprintf(stderr, "Best time file %s cannot be read; the next win replaces it\n",
+                     this->file.c_str());
+        return;
+    }
+    const std::string contents((std::istreambuf_iterator<char>(stream)),
+                               std::istreambuf_iterator<char>());
+    value = parse(contents);
+    if (!value) {
+        std::fprintf(stderr, "Best time file %s is damaged; the next win replaces it\n",
+                     this->file.c_str());
+    }
+}
+
+std::string BestTime::defaultFile() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path folder;
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        folder = dataHome;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        folder = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        return "";
+    }
+    return (folder / kFolder / kFileName).string();
+}
+
+std::optional<double> BestTime::parse(const std::string& contents) {
+    const char* start = contents.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double seconds = std::strtod(start, &end);
+    if (end == start || errno != 0 || !std::isfinite(seconds) || seconds < 0.0 ||
+        seconds > kLongestGame) {
+        return std::nullopt;
+    }
+    // Nothing but the line's end may follow the number.
+    const std::string rest(end);
+    if (rest.find_first_not_of("\r\n") != std::string::npos) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+std::string BestTime::text(double seconds) {
+    const long whole = seconds < 0.0 ? 0 : static_cast<long>(seconds);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "Best: %02ld:%02ld", whole / 60 % 60, whole % 60);
+    return buffer;
+}
+
+void BestTime::reportWriteFailure(const std::string& line) {
+    if (!writeFailureReported) {
+        writeFailureReported = true;
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+std::string BestTime::writeTemporary(double seconds) {
+    const std::filesystem::path target(file);
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error) {
+        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
+                           error.message());
+        return "";
+    }
+    const std::string temporary = file + ".new-" + std::to_string(getpid());
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
+                           systemError());
+        return "";
+    }
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "%.3f\n", seconds);
+    const bool written = ::write(descriptor, line, static_cast<size_t>(length)) == length &&
+                         ::fsync(descriptor) == 0;
+    const std::string problem = written ? "" : systemError();
+    if (::close(descriptor) != 0 || !written) {
+        ::unlink(temporary.c_str());
+        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
+                           (problem.empty() ? systemError() : problem));
+        return "";
+    }
+    return temporary;
+}
+
+void BestTime::recordWin(double timeLeft) {
+    if (value && *value >= timeLeft) {
+        return;
+    }
+    value = timeLeft;
+    if (file.empty()) {
+        return;
+    }
+    const std::string temporary = writeTemporary(timeLeft);
+    if (temporary.empty()) {
+        return;
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        reportWriteFailure("Best time cannot be kept in " + file + ": " + systemError());
+        ::unlink(temporary.c_str());
+    }
+}

@@ -1,0 +1,151 @@
+#include "render/ModelData.h"
+
+#include "platform/FatalError.h"
+#include "render/ImportCache.h"
+#include "render/Model.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+
+namespace orvel {
+namespace scene {
+
+namespace {
+const std::string kImportError = "Error AASIMP";
+// Tangent given to vertices without texture coordinates.
+const glm::vec3 kNoTangent(1.0f, 1.0f, 1.0f);
+} // namespace
+
+ModelData::ModelData(Shader* shader, const std::string& path) {
+    loadModel(shader, path);
+}
+
+ModelData::~ModelData() {
+    for (mesh::Mesh* mesh : meshes) {
+        delete mesh;
+    }
+    for (const mesh::Texture& texture : texturesLoaded) {
+        glDeleteTextures(1, &texture.id);
+    }
+}
+
+std::shared_ptr<ModelData> ModelData::load(Shader* shader, const std::string& path) {
+    ImportCache* cache = ImportCache::current();
+    if (cache != nullptr) {
+        if (std::shared_ptr<ModelData> shared = cache->model(path)) {
+            // The meshes exist already; the new instance's program is checked as building
+            // them would have.
+            if (!shared->meshes.empty()) {
+                mesh::Mesh::checkProgram(shader);
+            }
+            return shared;
+        }
+    }
+    std::shared_ptr<ModelData> data = std::make_shared<ModelData>(shader, path);
+    if (cache != nullptr) {
+        cache->keepModel(path, data);
+    }
+    return data;
+}
+
+void ModelData::loadModel(Shader* shader, const std::string& path) {
+    Assimp::Importer importer;
+    ImportCache* cache = ImportCache::current();
+    const aiScene* scene = cache != nullptr ? cache->scene(path) : nullptr;
+    if (scene == nullptr) {
+        std::string problem;
+        scene = importModelScene(importer, path, problem);
+        if (scene == nullptr) {
+            platform::fatalError(kImportError + problem);
+        }
+        if (cache != nullptr) {
+            cache->keepScene(path, importer.GetOrphanedScene());
+        }
+    }
+    const std::string::size_type slash = path.find_last_of('/');
+    directory = slash == std::string::npos ? path : path.substr(0, slash);
+    processNode(shader, scene->mRootNode, scene);
+}
+
+void ModelData::processNode(Shader* shader, aiNode* node, const aiScene* scene) {
+    for (unsigned int i = 0; i < node->mNumMeshes; ++i) {
+        meshes.push_back(processMesh(shader, scene->mMeshes[node->mMeshes[i]], scene));
+    }
+    for (unsigned int i = 0; i < node->mNumChildren; ++i) {
+        processNode(shader, node->mChildren[i], scene);
+    }
+}
+
+mesh::Mesh* ModelData::processMesh(Shader* shader, aiMesh* source, const aiScene* scene) {
+    std::vector<mesh::Vertex> vertices;
+    vertices.reserve(source->mNumVertices);
+    const bool textured = source->mTextureCoords[0] != nullptr;
+    for (unsigned int i = 0; i < source->mNumVertices; ++i) {
+        mesh::Vertex vertex;
+        const aiVector3D& position = source->mVertices[i];
+        const aiVector3D& normal = source->mNormals[i];
+        vertex.position = glm::vec3(position.x, position.y, position.z);
+        vertex.normal = glm::vec3(normal.x, normal.y, normal.z);
+        vertex.texCoords = glm::vec2(0.0f, 0.0f);
+        vertex.tangent = kNoTangent;
+        if (textured) {
+            const aiVector3D& uv = source->mTextureCoords[0][i];
+            vertex.texCoords = glm::vec2(uv.x, uv.y);
+            // NOTE: the tangent step skips meshes it cannot handle (no triangles), so the
+            // tangents may be missing even with texture coordinates.
+            if (source->mTangents != nullptr) {
+                const aiVector3D& tangent = source->mTangents[i];
+                vertex.tangent = glm::vec3(tangent.x, tangent.y, tangent.z);
+            }
+        }
+        vertices.push_back(vertex);
+    }
+
+    std::vector<GLuint> indices;
+    for (unsigned int f = 0; f < source->mNumFaces; ++f) {
+        const aiFace& face = source->mFaces[f];
+        indices.insert(indices.end(), face.mIndices, face.mIndices + face.mNumIndices);
+    }
+
+    aiMaterial* material = scene->mMaterials[source->mMaterialIndex];
+    std::vector<mesh::Texture> textures =
+        loadMaterialTextures(material, aiTextureType_DIFFUSE, "texture_diffuse");
+    std::vector<mesh::Texture> specular =
+        loadMaterialTextures(material, aiTextureType_SPECULAR, "texture_specular");
+    std::vector<mesh::Texture> normal =
+        loadMaterialTextures(material, aiTextureType_HEIGHT, "texture_normal");
+    textures.insert(textures.end(), specular.begin(), specular.end());
+    textures.insert(textures.end(), normal.begin(), normal.end());
+    return new mesh::Mesh(shader, vertices, indices, textures);
+}
+
+std::vector<mesh::Texture> ModelData::loadMaterialTextures(aiMaterial* material, aiTextureType type,
+                                                           std::string typeName) {
+    std::vector<mesh::Texture> result;
+    for (unsigned int i = 0; i < aiGetMaterialTextureCount(material, type); ++i) {
+        aiString path;
+        aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr);
+        bool cached = false;
+        for (const mesh::Texture& loaded : texturesLoaded) {
+            if (loaded.path == path) {
+                result.push_back(loaded);
+                cached = true;
+                break;
+            }
+        }
+        if (cached) {
+            continue;
+        }
+        mesh::Texture texture;
+        texture.id = textureFromFile(path.C_Str(), directory, &texture.cutOut);
+        texture.type = typeName;
+        texture.path = path;
+        result.push_back(texture);
+        texturesLoaded.push_back(texture);
+    }
+    return result;
+}
+
+} // namespace scene
+} // namespace orvel

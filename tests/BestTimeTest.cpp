@@ -1,0 +1,155 @@
+#include "game/BestTime.h"
+
+#include "TempDir.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+class BestTimeTest : public ::testing::Test {
+  protected:
+    std::string file() const { return (folder.path / "lidorra" / "best-time").string(); }
+
+    TempDir folder;
+};
+
+} // namespace
+
+TEST_F(BestTimeTest, TheFirstWinIsKeptABetterOneReplacesItAWorseOneDoesNot) {
+    {
+        BestTime none(file());
+        EXPECT_FALSE(none.best());
+    }
+    const struct {
+        double win;
+        double kept;
+    } wins[] = {{41.25, 41.25}, {57.5, 57.5}, {12.0, 57.5}, {57.5, 57.5}, {63.125, 63.125}};
+    for (const auto& w : wins) {
+        BestTime best(file()); // a new run of the game each time
+        best.recordWin(w.win);
+        EXPECT_EQ(best.best(), w.kept) << w.win;
+        EXPECT_EQ(BestTime(file()).best(), w.kept) << "read back after a win of " << w.win;
+    }
+    // Nothing but the kept file is left in the folder.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "lidorra")) {
+        ++files;
+        EXPECT_EQ(entry.path().filename(), "best-time");
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextWin) {
+    const struct {
+        const char* contents;
+        bool kept; // read as a best time
+    } cases[] = {
+        {"57.500\n", true},      {"57", true},     {"", false},      {"abc\n", false},
+        {"57.5 seconds", false}, {"-3\n", false},  {"nan\n", false}, {"inf\n", false},
+        {"1e300\n", false},      {"\n57\n", true},
+    };
+    for (const auto& c : cases) {
+        folder.write("lidorra/best-time", c.contents);
+        testing::internal::CaptureStderr();
+        BestTime best(file());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(best.best().has_value(), c.kept) << '"' << c.contents << '"';
+        EXPECT_EQ(said,
+                  c.kept ? ""
+                         : "Best time file " + file() + " is damaged; the next win replaces it\n")
+            << '"' << c.contents << '"';
+        if (!c.kept) {
+            best.recordWin(5.0);
+            EXPECT_EQ(BestTime(file()).best(), 5.0) << '"' << c.contents << '"';
+        }
+    }
+
+    // A folder where the file should be cannot be read, nor replaced.
+    std::filesystem::remove(file());
+    std::filesystem::create_directories(file());
+    testing::internal::CaptureStderr();
+    BestTime unreadable(file());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Best time file " + file() + " cannot be read; the next win replaces it\n");
+    EXPECT_FALSE(unreadable.best());
+}
+
+TEST_F(BestTimeTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
+    // A plain file where the data folder should be: nothing can be created below it (this
+    // also holds for root, unlike a folder without write permission).
+    folder.write("lidorra", "not a folder");
+    BestTime best(file());
+    testing::internal::CaptureStderr();
+    best.recordWin(30.0);
+    best.recordWin(45.0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        said.rfind("Best time cannot be kept in " + (folder.path / "lidorra").string() + ": ", 0),
+        0u)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(best.best(), 45.0) << "the run keeps its best time in memory";
+}
+
+TEST_F(BestTimeTest, AWriteCutOffBeforeItsRenameLeavesTheKeptFileWhole) {
+    BestTime(file()).recordWin(40.0);
+    {
+        BestTime interrupted(file());
+        const std::string temporary = interrupted.writeTemporary(70.0);
+        ASSERT_FALSE(temporary.empty());
+        EXPECT_EQ(std::filesystem::path(temporary).parent_path(),
+                  std::filesystem::path(file()).parent_path())
+            << "the rename must not cross file systems";
+        EXPECT_EQ(contentsOf(temporary), "70.000\n");
+        // The game stops here, as if killed: no rename.
+    }
+    EXPECT_EQ(BestTime(file()).best(), 40.0);
+    EXPECT_EQ(contentsOf(file()), "40.000\n");
+
+    // The next win writes over the leftover temporary file and completes.
+    BestTime next(file());
+    next.recordWin(50.0);
+    EXPECT_EQ(BestTime(file()).best(), 50.0);
+}
+
+TEST(BestTimeFileTest, LivesInTheUserDataFolder) {
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const std::string data = savedData ? savedData : "";
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    const struct {
+        const char* dataHome; // null: unset
+        const char* home;
+        const char* file;
+    } cases[] = {
+        {"/data/home", "/home/player", "/data/home/lidorra/best-time"},
+        {nullptr, "/home/player", "/home/player/.local/share/lidorra/best-time"},
+        {"", "/home/player", "/home/player/.local/share/lidorra/best-time"},
+        {"relative/data", "/home/player", "/home/player/.local/share/lidorra/best-time"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        c.dataHome ? setenv("XDG_DATA_HOME", c.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(BestTime::defaultFile(), c.file) << (c.dataHome ? c.dataHome : "(unset)");
+    }
+    savedData ? setenv("XDG_DATA_HOME", data.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+
+    EXPECT_EQ(BestTime::text(63.9), "Best: 01:03");
+    EXPECT_EQ(BestTime::text(0.4), "Best: 00:00");
+}
