@@ -2,12 +2,12 @@
 // the game and runs the frame loop until Escape or the window is closed.
 
 #include "app/DisplaySettings.h"
-#include "app/FrameSteps.h"
-#include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
-#include "ui/InputHandler.h"
+#include "input/FrameSteps.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

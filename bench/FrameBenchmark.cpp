@@ -4,16 +4,16 @@
 // triangle each, so the cost of the game's content shows as the ratio game / floor.
 // Run from the data folder: ../build/bench/frame_benchmark [frames]
 
-#include "app/FrameSteps.h"
-#include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/LoopHelper.h"
+#include "input/FrameSteps.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
+#include "input/KeyCommands.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
-#include "ui/InputHandler.h"
-#include "ui/KeyCommands.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

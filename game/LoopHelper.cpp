@@ -15,9 +15,9 @@
 #include "render/SceneObject.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
-#include "ui/Camera.h"
-#include "ui/HelpOverlay.h"
-#include "ui/StatusMessage.h"
+#include "view/Camera.h"
+#include "view/HelpOverlay.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

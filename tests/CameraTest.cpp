@@ -1,4 +1,4 @@
-#include "ui/Camera.h"
+#include "view/Camera.h"
 
 #include "render/Model.h"
 

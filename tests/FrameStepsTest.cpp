@@ -4,17 +4,17 @@
 
 #include "KeyboardFixture.h"
 
-#include "app/FrameSteps.h"
-#include "app/Globals.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/ObjectType.h"
 #include "game/World.h"
+#include "input/FrameSteps.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/InputHandler.h"
-#include "ui/KeyCommands.h"
-#include "ui/StatusMessage.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

@@ -13,10 +13,10 @@
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/Camera.h"
-#include "ui/KeyCommands.h"
-#include "ui/StatusMessage.h"
+#include "view/Camera.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "TestSeeds.h"
 
-#include "app/FrameSteps.h"
-#include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
-#include "ui/InputHandler.h"
+#include "input/FrameSteps.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>

@@ -2,14 +2,14 @@
 
 #include "GameFixture.h"
 
-#include "app/Globals.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/InputHandler.h"
-#include "ui/KeyCommands.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

@@ -2,16 +2,16 @@
 
 #include "GameFixture.h"
 
-#include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/Globals.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/Camera.h"
-#include "ui/KeyCommands.h"
-#include "ui/StatusMessage.h"
+#include "view/Camera.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/KeyCommands.h"
 
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>

@@ -4,16 +4,16 @@
 
 #include "ChildProcess.h"
 
-#include "app/Globals.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/Camera.h"
-#include "ui/InputHandler.h"
-#include "ui/KeyCommands.h"
+#include "view/Camera.h"
 
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>

@@ -5,18 +5,18 @@
 #include "GameFixture.h"
 
 #include "TempDir.h"
-#include "app/Globals.h"
 #include "game/BestTime.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/Globals.h"
+#include "input/KeyCommands.h"
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/ShaderManager.h"
-#include "ui/Camera.h"
-#include "ui/KeyCommands.h"
-#include "ui/StatusMessage.h"
+#include "view/Camera.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

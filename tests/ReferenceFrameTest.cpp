@@ -10,11 +10,11 @@
 #include "Screenshot.h"
 
 #include "game/LoopHelper.h"
+#include "input/InputHandler.h"
+#include "input/KeyCommands.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
-#include "ui/Camera.h"
-#include "ui/InputHandler.h"
-#include "ui/KeyCommands.h"
+#include "view/Camera.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>

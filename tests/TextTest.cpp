@@ -3,7 +3,7 @@
 #include "DataFixture.h"
 #include "GlTestContext.h"
 #include "TempDir.h"
-#include "ui/HelpOverlay.h"
+#include "view/HelpOverlay.h"
 
 #include <algorithm>
 #include <filesystem>

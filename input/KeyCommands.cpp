@@ -1,13 +1,13 @@
-#include "ui/KeyCommands.h"
+#include "input/KeyCommands.h"
 
-#include "app/Globals.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/Globals.h"
 #include "render/SceneObject.h"
-#include "ui/Camera.h"
-#include "ui/StatusMessage.h"
+#include "view/Camera.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/StatusMessage.h"
+#include "view/StatusMessage.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
-#include "ui/InputHandler.h"
+#include "input/InputHandler.h"
 
-#include "app/Globals.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/Globals.h"
+#include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "ui/Camera.h"
-#include "ui/KeyCommands.h"
+#include "view/Camera.h"
 
 #include <GLFW/glfw3.h>
 #include <cmath>

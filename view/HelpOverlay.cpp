@@ -1,4 +1,4 @@
-#include "ui/HelpOverlay.h"
+#include "view/HelpOverlay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "input/Globals.h"
 
 bool gameRunning = false;
 orvel::loop::LoopHelper* globalLoopHelper = nullptr;

@@ -1,7 +1,7 @@
-#include "app/FrameSteps.h"
+#include "input/FrameSteps.h"
 
 #include "game/LoopHelper.h"
-#include "ui/InputHandler.h"
+#include "input/InputHandler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Checks that the game's code includes only from its own floor and the floors below it, in the
+# order of the libraries in CMakeLists.txt. The link catches a call that runs upwards; this
+# also catches the include that uses only a declaration or an inline function of a floor above,
+# which links and is where the next cycle starts.
+#
+# Usage: check-layers.sh [source folder]
+# Exits 1 naming each include that runs upwards.
+set -euo pipefail
+
+ROOT="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
+
+# Each floor with the folders it may include besides its own.
+declare -A BELOW=(
+    [platform]=""
+    [render]="platform"
+    [audio]="platform"
+    [passes]="render platform"
+    [view]="passes render platform"
+    [game]="view passes render audio platform"
+    [input]="game view passes render audio platform"
+    [app]="input game view passes render audio platform"
+)
+
+status=0
+checked=0
+for floor in "${!BELOW[@]}"; do
+    allowed=" $floor ${BELOW[$floor]} "
+    shopt -s nullglob
+    files=("$ROOT/$floor"/*.h "$ROOT/$floor"/*.cpp)
+    shopt -u nullglob
+    if ((${#files[@]} == 0)); then
+        echo "Layer check: no sources in $floor/"
+        status=1
+        continue
+    fi
+    while IFS=: read -r file line text; do
+        checked=$((checked + 1))
+        target="$(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"/]*\)/.*|\1|p' <<<"$text")"
+        if [ -n "$target" ] && [[ "$allowed" != *" $target "* ]]; then
+            echo "Upward include: ${file#"$ROOT"/}:$line: $text"
+            status=1
+        fi
+    done < <(grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${files[@]}" || true)
+done
+
+if ((status == 0)); then
+    echo "Layer check: $checked includes, none runs upwards"
+fi
+exit "$status"
