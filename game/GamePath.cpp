@@ -1,7 +1,8 @@
 #include "game/GamePath.h"
 
-#include "game/ObjectType.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
 
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 using orvel::scene::Model;
+namespace axis = orvel::scene::axis;
 using orvel::scene::SceneObject;
 
 namespace {
@@ -24,8 +26,6 @@ const int kRandomGroups = 10;
 const int kPickupPairs = 3;
 const int kGreenMice = 6;
 const int kPlatformMice = 5;
-const int kVertical = 0; // axis code of rotate()
-const int kSide = 3;     // axis code of rotate(): about X
 
 const char* const kRainbowBall = "Models//path//ball//rainbowBall.obj";
 const char* const kPolkaDotBall = "Models//path//ball//polkaDotBall.obj";
@@ -159,8 +159,8 @@ std::vector<std::string> GamePath::modelFiles() {
 void GamePath::addRainbowBall(glm::vec3 position) {
     Model* ball = createModel(kRainbowBall, "Shadow", Solid);
     ball->translate(position);
-    ball->rotate(kVertical, 40.0f);
-    ball->rotate(kSide, -35.0f);
+    ball->rotate(axis::kVertical, 40.0f);
+    ball->rotate(axis::kSide, -35.0f);
     ball->scale(glm::vec3(2.5f));
     keep(ball, 1.5f, 2.5f, true);
 }
@@ -199,19 +199,19 @@ void GamePath::addDuck(glm::vec3 position) {
 void GamePath::addFurniture() {
     Model* first = createModel(kDeckChair, "Shadow", Solid);
     first->translate(glm::vec3(5.0f, 1.0f, 38.0f));
-    first->rotate(kVertical, 190.0f);
+    first->rotate(axis::kVertical, 190.0f);
     first->scale(glm::vec3(4.0f));
     keep(first, 2.5f, 3.0f, true);
 
     // The next chairs are placed in the previous chair's turned and scaled frame.
     Model* second = createModel(kDeckChair, "Shadow", Solid, first->modelMatrix);
     second->translate(glm::vec3(-2.0f, 0.0f, 0.0f));
-    second->rotate(kVertical, 20.0f);
+    second->rotate(axis::kVertical, 20.0f);
     keep(second, 2.5f, 3.0f, true);
 
     Model* third = createModel(kDeckChair, "Shadow", Solid, second->modelMatrix);
     third->translate(glm::vec3(-4.0f, 0.0f, 19.0f));
-    third->rotate(kVertical, 180.0f);
+    third->rotate(axis::kVertical, 180.0f);
     keep(third, 2.5f, 3.0f, true);
 
     Model* table = createModel(kTable, "DiffuseMaterial", Solid);

@@ -3,10 +3,10 @@
 #include "audio/SoundHandler.h"
 #include "game/GamePath.h"
 #include "game/Hero.h"
-#include "game/ObjectType.h"
 #include "game/World.h"
 #include "passes/Text.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 #include "render/SceneObject.h"
 
 #include <algorithm>

@@ -12,9 +12,11 @@
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/RotationAxis.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
+#include "render/TextureUnits.h"
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
 #include "view/StatusMessage.h"
@@ -34,7 +36,6 @@ namespace {
 constexpr float kLightBoxHalfSize = 80.0f;
 constexpr float kLightNear = -5.0f;
 constexpr float kLightFar = 80.0f;
-constexpr int kShadowMapUnit = 3;
 // The water's animation runs ten times faster than the clock.
 constexpr double kWaterTimeFactor = 10.0;
 // Centred notices: drawn at 1.5 times the font size, shifted left by half their length.
@@ -43,7 +44,6 @@ constexpr float kNoticeCentre = 0.45f;
 constexpr float kNoticeCharShift = 0.5f * 0.025f;
 // The best time's line, just under the start prompt's.
 constexpr float kBestTimeLine = 0.66f;
-constexpr double kNoticeSeconds = 3.0;
 constexpr float kFrameTimeScale = 0.5f;
 
 // Tells an object's program whether only its depth counts. In the glow passes the colour of
@@ -171,7 +171,8 @@ void LoopHelper::update(float frameTime) {
         started = false;
         camera->attached = !camera->attached;
         if (gameState->miceLeft <= 0) {
-            world->hero->body->rotate(0, 180.0f); // the winner turns round to face the camera
+            world->hero->body->rotate(orvel::scene::axis::kVertical,
+                                      180.0f); // the winner turns round to face the camera
         }
         // A loss in the same step outranks the win.
         const bool lost =
@@ -219,7 +220,7 @@ void LoopHelper::uploadUniforms() {
         glUniform3f(shader->uniform("cameraPos"), cameraPosition.x, cameraPosition.y,
                     cameraPosition.z);
         glUniform3f(shader->uniform("eyeDir"), eyeDirection.x, eyeDirection.y, eyeDirection.z);
-        glUniform1i(shader->uniform("shadowMap"), kShadowMapUnit);
+        glUniform1i(shader->uniform("shadowMap"), orvel::scene::unit::kShadowMap);
         setMatrix(shader, "lightSpaceMatrix", lightSpaceMatrix);
         glUniform3fv(shader->uniform("lightPos"), 1, glm::value_ptr(lampPosition));
         glUniform3fv(shader->uniform("lightDir"), 1, glm::value_ptr(world->lamp->lightDirection));
@@ -390,7 +391,7 @@ void LoopHelper::renderScenePass() {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer->framebuffer);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kShadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap->depthMap);
     if (wireFrame) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
@@ -409,13 +410,13 @@ void LoopHelper::renderScenePass() {
     glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, magFilter);
-    glActiveTexture(GL_TEXTURE0 + orvel::scene::Model::kSkyboxUnit);
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kSky);
     glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
     // The fill light reads a blurred mip level whatever the filter toggles say: they change
     // how sharp the textures and mirrors are, not how the sky lights the scene.
-    glActiveTexture(GL_TEXTURE0 + orvel::scene::Model::kSkyFillUnit);
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kSkyFill);
     glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
-    glBindSampler(orvel::scene::Model::kSkyFillUnit, skyFillSampler);
+    glBindSampler(orvel::scene::unit::kSkyFill, skyFillSampler);
 
     for (orvel::scene::SceneObject* object : visibleObjects) {
         object->setTextureFilter(minFilter, magFilter);
@@ -434,11 +435,11 @@ void LoopHelper::renderOverlays() {
     // The end notices are re-armed every frame while their condition holds.
     if (gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater) {
         statusMessage->message = "GAME OVER";
-        statusMessage->secondsLeft = kNoticeSeconds;
+        statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     if (gameState->miceLeft <= 0) {
         statusMessage->message = "YOU WON!";
-        statusMessage->secondsLeft = kNoticeSeconds;
+        statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     gameState->drawHud();
     if (statusMessage->secondsLeft > 0.0) {

@@ -2,16 +2,18 @@
 
 #include "game/GamePath.h"
 #include "game/Hero.h"
-#include "game/ObjectType.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
 
 #include <optional>
 
 using orvel::scene::Light;
 using orvel::scene::Model;
+namespace axis = orvel::scene::axis;
 using orvel::scene::SceneObject;
 
 namespace {
@@ -22,7 +24,6 @@ const int kPalmsPerRow = 7;
 const float kPalmRowX = 32.0f;
 const float kPalmSpacing = 15.0f;
 const float kFirstPalmZ = -40.0f;
-const int kVertical = 0; // axis code of rotate()
 
 const glm::vec3 kLampPosition(-20.0f, 30.0f, 15.0f);
 const glm::vec3 kHeroStart(0.0f, 2.5f, 0.0f);
@@ -121,7 +122,7 @@ void World::addScenery() {
     for (int i = 0; i < kPalmsPerRow; ++i) {
         Model* palm = addModel(kPalm, "Shadow", Solid, 0.5f, 30.0f);
         palm->translate(glm::vec3(kPalmRowX, 0.0f, kPalmSpacing * i + kFirstPalmZ));
-        palm->rotate(kVertical, 180.0f);
+        palm->rotate(axis::kVertical, 180.0f);
     }
     for (int i = 0; i < kPalmsPerRow; ++i) {
         Model* palm = addModel(kPalm, "Shadow", Solid, 0.5f, 30.0f);

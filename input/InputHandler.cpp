@@ -7,6 +7,7 @@
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "render/RotationAxis.h"
 #include "view/Camera.h"
 
 #include <GLFW/glfw3.h>
@@ -53,14 +54,14 @@ void InputHandler::step(float seconds) {
     float dy = jumpOrFall(step);
     float dz = 0.0f;
     float angle = 0.0f;
-    int axis = 0;
+    int axis = scene::axis::kVertical;
     if (held(window, GLFW_KEY_LEFT)) {
         angle = turnStep;
-        axis = 0;
+        axis = scene::axis::kVertical;
     }
     if (held(window, GLFW_KEY_RIGHT)) {
         angle -= turnStep; // both together cancel
-        axis = 1;
+        axis = scene::axis::kVerticalRight;
     }
     if (held(window, GLFW_KEY_UP)) {
         dz = step;

@@ -1,5 +1,6 @@
 #include "render/Light.h"
 
+#include "render/ObjectType.h"
 #include "render/Shader.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -8,12 +9,11 @@ namespace orvel {
 namespace scene {
 
 namespace {
-const int kLightType = 4; // scenery
 const float kLightRadius = 0.8f;
 } // namespace
 
 Light::Light(const glm::mat4& modelMatrix, Shader* shader)
-    : SceneObject(modelMatrix, kLightType), shader(shader), lightColor(1.0f, 1.0f, 1.0f),
+    : SceneObject(modelMatrix, Scenery), shader(shader), lightColor(1.0f, 1.0f, 1.0f),
       lightDirection(0.0f, 0.0f, 0.0f) {
     radius = kLightRadius;
 }

@@ -1,6 +1,7 @@
 #include "render/Mesh.h"
 
 #include "platform/FatalError.h"
+#include "render/TextureUnits.h"
 
 #include <cstddef>
 #include <string>
@@ -90,8 +91,8 @@ void Mesh::setupMesh() {
 void Mesh::draw(Shader* shader) {
     glUseProgram(shader->program);
     for (GLuint i = 0; i < textures.size(); ++i) {
-        glActiveTexture(GL_TEXTURE0 + i);
-        glUniform1i(shader->uniform(samplerNames[i]), static_cast<GLint>(i));
+        glActiveTexture(GL_TEXTURE0 + unit::kFirstMap + i);
+        glUniform1i(shader->uniform(samplerNames[i]), unit::kFirstMap + static_cast<GLint>(i));
         glBindTexture(GL_TEXTURE_2D, textures[i].id);
     }
     glUniform1f(shader->uniform("material.shininess"), kShininess);
@@ -101,7 +102,7 @@ void Mesh::draw(Shader* shader) {
     glBindVertexArray(0);
 
     for (GLuint i = 0; i < textures.size(); ++i) {
-        glActiveTexture(GL_TEXTURE0 + i);
+        glActiveTexture(GL_TEXTURE0 + unit::kFirstMap + i);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
 }

@@ -31,8 +31,8 @@ class Mesh {
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // Binds the textures to units 0.. under their "material." sampler names of `shader`'s
-    // program and draws.
+    // Binds the textures to units unit::kFirstMap.. under their "material." sampler names of
+    // `shader`'s program and draws.
     void draw(Shader* shader);
 
     // Ends the program with a line when `shader`'s program reads no position or no normal.

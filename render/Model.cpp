@@ -6,6 +6,8 @@
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
+#include "render/ObjectType.h"
+#include "render/TextureUnits.h"
 
 #include <FreeImage.h>
 #include <assimp/Importer.hpp>
@@ -33,7 +35,8 @@ const glm::vec3 kSpecular(1.0f, 1.0f, 1.0f);
 
 // Kinds that spin: mouse, green mouse, heart, clock.
 bool spins(int objectType) {
-    return objectType == 0 || objectType == 1 || objectType == 5 || objectType == 6;
+    return objectType == Mouse || objectType == GreenMouse || objectType == Heart ||
+           objectType == Clock;
 }
 } // namespace
 
@@ -133,8 +136,8 @@ void Model::draw() {
     glUniformMatrix4fv(shader->uniform("t_i_model"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform1i(shader->uniform("normalMapping"), normalMapping ? 1 : 0);
     sendLight();
-    glUniform1i(shader->uniform("skybox"), kSkyboxUnit);
-    glUniform1i(shader->uniform("skyFill"), kSkyFillUnit);
+    glUniform1i(shader->uniform("skybox"), unit::kSky);
+    glUniform1i(shader->uniform("skyFill"), unit::kSkyFill);
     for (mesh::Mesh* mesh : meshes) {
         mesh->draw(shader);
     }

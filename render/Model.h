@@ -23,11 +23,6 @@ class Light;
 // meshes and textures (ModelData); placement, program, light and toggles are each its own.
 class Model : public SceneObject {
   public:
-    // Texture units the frame binds the sky box to: as it is drawn (mirrors), and always
-    // blurred by its mip levels (the sky's fill light).
-    static constexpr int kSkyboxUnit = 15;
-    static constexpr int kSkyFillUnit = 14;
-
     // Loads `path` at once (or takes the data an import cache holds for it); any import
     // failure ends the program.
     Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path);

@@ -1,13 +1,14 @@
 #include "render/SceneObject.h"
 
+#include "render/Angles.h"
+#include "render/RotationAxis.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace orvel {
 namespace scene {
 
 namespace {
-// Degrees to radians, in single precision.
-const float kDegreesToRadians = 0.0174532924f;
 const glm::vec3 kVerticalAxis(0.0f, 1.0f, 0.0f);
 const glm::vec3 kSideAxis(1.0f, 0.0f, 0.0f);
 } // namespace
@@ -24,7 +25,8 @@ void SceneObject::translate(glm::vec3 offset) {
 
 void SceneObject::rotate(int axis, const float& degrees) {
     const float radians = degrees * kDegreesToRadians;
-    const glm::vec3 axisVector = (axis == 0 || axis == 1) ? kVerticalAxis : kSideAxis;
+    const glm::vec3 axisVector =
+        (axis == axis::kVertical || axis == axis::kVerticalRight) ? kVerticalAxis : kSideAxis;
     modelMatrix = glm::rotate(modelMatrix, radians, axisVector);
     rotationMatrix = glm::rotate(rotationMatrix, radians, axisVector);
 }

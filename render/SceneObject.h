@@ -28,8 +28,8 @@ class SceneObject {
     // Switches normal mapping on or off for the next draws.
     virtual void toggleNormalMapping() = 0;
 
-    // Turns the object by `degrees` in its own frame: axis code 0 or 1 about Y, any other
-    // code about X. Also accumulated in `rotationMatrix`.
+    // Turns the object by `degrees` in its own frame about the axis code (RotationAxis.h).
+    // Also accumulated in `rotationMatrix`.
     void rotate(int axis, const float& degrees);
     // Scales the object in its own frame.
     void scale(glm::vec3 factors);
@@ -40,7 +40,7 @@ class SceneObject {
     glm::mat4 rotationMatrix; // product of every rotate(), nothing else
     float radius;             // bounding sphere around the position, world units
     float height;             // top of the object above its position, world units
-    int objectType;           // kind code (mouse, solid, scenery, ...)
+    int objectType;           // kind code (ObjectType.h)
     bool glow;                // drawn into the glow buffers
 };
 

@@ -1,6 +1,8 @@
 #include "view/Camera.h"
 
 #include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/RotationAxis.h"
 
 #include "GlTestContext.h"
 #include "SceneFixture.h"
@@ -40,7 +42,7 @@ class CameraTest : public ::testing::Test {
                                                       fixture::kModelFragment)),
           cwd(folder.path) {
         folder.write("hero.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n");
-        hero.reset(new Model(glm::mat4(1.0f), 2, shader.get(), "hero.obj"));
+        hero.reset(new Model(glm::mat4(1.0f), HeroPart, shader.get(), "hero.obj"));
         hero->translate(glm::vec3(0.0f, 2.5f, 0.0f));
         hero->scale(glm::vec3(3.0f));
     }
@@ -76,8 +78,8 @@ TEST_F(CameraTest, StartsBehindAndAboveTheHeroLookingTwentyDegreesDown) {
 
 TEST_F(CameraTest, AttachedFollowsTheHerosPositionAndHeadingOnly) {
     Camera camera(hero.get());
-    hero->rotate(0, 90.0f);                       // now facing +X
-    hero->translate(glm::vec3(0.0f, 0.0f, 2.0f)); // 6 units along +X (scaled frame)
+    hero->rotate(orvel::scene::axis::kVertical, 90.0f); // now facing +X
+    hero->translate(glm::vec3(0.0f, 0.0f, 2.0f));       // 6 units along +X (scaled frame)
     camera.update();
     expectNear(camera.target, {6.0f, 2.5f, 0.0f}, "target");
     expectNear(position(camera) - camera.target, {-10.9339f, 5.0441f, 0.0f}, "offset");
@@ -88,7 +90,7 @@ TEST_F(CameraTest, DetachedKeepsTheLastReadingWhileDistanceStillActs) {
     Camera camera(hero.get());
     camera.attached = false;
     const glm::mat4 frozen = camera.cameraMatrix;
-    hero->rotate(0, 45.0f);
+    hero->rotate(orvel::scene::axis::kVertical, 45.0f);
     hero->translate(glm::vec3(3.0f, 0.0f, 1.0f));
     camera.update();
     EXPECT_EQ(camera.cameraMatrix, frozen);

@@ -7,13 +7,13 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/ObjectType.h"
 #include "game/World.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 #include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>

@@ -15,6 +15,7 @@
 #include "game/World.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
 
@@ -26,8 +27,6 @@
 namespace {
 
 using orvel::scene::SceneObject;
-
-enum { kMouse = 0, kHeroPart = 2, kSolid = 3, kScenery = 4 };
 
 // Notices are drawn at 1.5 times the font size, centred by their length.
 TextProbe notice(int width, int height, const std::string& text, float y) {
@@ -72,7 +71,7 @@ class FrameTest : public GameFixture {
             const glm::vec3 p(object->modelMatrix[3]);
             const float along = glm::clamp(
                 glm::dot(p - eye, spot - eye) / glm::dot(spot - eye, spot - eye), 0.0f, 1.0f);
-            const bool onPath = object->objectType != kHeroPart && object->objectType != kScenery;
+            const bool onPath = object->objectType != HeroPart && object->objectType != Scenery;
             if (object != keep && onPath && glm::length(eye + along * (spot - eye) - p) < 5.0f) {
                 object->modelMatrix[3] = glm::vec4(p.x, -40.0f, p.z, 1.0f);
             }
@@ -178,7 +177,7 @@ TEST_F(FrameTest, BeforeTheFirstStartTheSceneThePromptAndTheHudAreShown) {
 
 TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
     open();
-    SceneObject* mouse = first(kMouse);
+    SceneObject* mouse = first(Mouse);
     // The mouse a little ahead of the cat and to its side, in plain view.
     const glm::vec3 target = loop->camera->target;
     glm::vec3 ahead = target - cameraPosition();
@@ -204,7 +203,7 @@ TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
     // ball of the path, and the cat, which comes after every path object in the world's list.
     SceneObject* ball = nullptr;
     for (SceneObject* object : loop->world->objects) {
-        if (object->objectType == kSolid && object->radius == 1.5f && object->height == 2.5f) {
+        if (object->objectType == Solid && object->radius == 1.5f && object->height == 2.5f) {
             ball = object;
             break;
         }
@@ -232,7 +231,7 @@ TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
 
 TEST_F(FrameTest, TheGlowOfAMouseAtOneEdgeStaysOffTheOtherEdge) {
     open();
-    SceneObject* mouse = first(kMouse);
+    SceneObject* mouse = first(Mouse);
     const glm::vec3 target = loop->camera->target;
     glm::vec3 ahead = target - cameraPosition();
     ahead.y = 0.0f;
@@ -345,7 +344,7 @@ TEST_F(FrameTest, TheFilterTogglesChangeSharpnessNotLighting) {
 TEST_F(FrameTest, CullingOffDrawsEveryObjectInTheWorldsOrder) {
     open();
     // A pickup far behind the camera.
-    SceneObject* behind = first(kMouse, 2);
+    SceneObject* behind = first(Mouse, 2);
     const glm::vec3 back = glm::normalize(cameraPosition() - loop->camera->target);
     behind->modelMatrix[3] = glm::vec4(cameraPosition() + 20.0f * back, 1.0f);
 
@@ -391,7 +390,7 @@ TEST_F(FrameTest, TheEndNoticeWinsOverGameOverWhenBothHold) {
         if (c.lastMouse) {
             state->miceLeft = 1;
             SceneObject* body = loop->world->hero->body;
-            body->modelMatrix[3] = first(kMouse)->modelMatrix[3];
+            body->modelMatrix[3] = first(Mouse)->modelMatrix[3];
         }
         loop->step(0.01f);
         loop->update(0.01f);
@@ -400,7 +399,7 @@ TEST_F(FrameTest, TheEndNoticeWinsOverGameOverWhenBothHold) {
         EXPECT_TRUE(c.shown->shownIn(shot));
         EXPECT_FALSE(c.hidden->shownIn(shot));
         EXPECT_TRUE(prompt.shownIn(shot)) << "no start prompt after the game";
-        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
+        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, StatusMessage::kDisplaySeconds);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/GamePath.h"
 
-#include "game/ObjectType.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 #include "render/ShaderManager.h"
 
 #include "GlTestContext.h"

@@ -9,6 +9,7 @@
 #include "game/LoopHelper.h"
 #include "game/World.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>
@@ -16,8 +17,6 @@
 namespace {
 
 using orvel::scene::SceneObject;
-
-enum { kMouse = 0, kGreenMouse = 1, kSolid = 3, kHeart = 5, kClock = 6 };
 
 class GameStateTest : public GameFixture {
   protected:
@@ -53,8 +52,8 @@ class GameStateTest : public GameFixture {
                 bool clear = true;
                 for (SceneObject* object : world->objects) {
                     const int type = object->objectType;
-                    const bool matters = type == kSolid || type == kMouse || type == kGreenMouse ||
-                                         type == kHeart || type == kClock;
+                    const bool matters = type == Solid || type == Mouse || type == GreenMouse ||
+                                         type == Heart || type == Clock;
                     if (matters && glm::length(object->position() - p) <
                                        object->radius + hero->radius + 0.5f) {
                         clear = false;
@@ -112,10 +111,10 @@ TEST_F(GameStateTest, PickupsApplyTheirEffectAndLeaveTheWorld) {
         const std::string SoundHandler::*sound;
     };
     const Case cases[] = {
-        {kClock, 10.0, 3, 35.0, 3, 6, &SoundHandler::bonusSound},
-        {kHeart, 50.0, 3, 50.0, 4, 6, &SoundHandler::bonusSound},
-        {kGreenMouse, 50.0, 3, 50.0, 2, 6, &SoundHandler::meowSound},
-        {kMouse, 50.0, 3, 50.0, 3, 5, &SoundHandler::screamSound},
+        {Clock, 10.0, 3, 35.0, 3, 6, &SoundHandler::bonusSound},
+        {Heart, 50.0, 3, 50.0, 4, 6, &SoundHandler::bonusSound},
+        {GreenMouse, 50.0, 3, 50.0, 2, 6, &SoundHandler::meowSound},
+        {Mouse, 50.0, 3, 50.0, 3, 5, &SoundHandler::screamSound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -139,7 +138,7 @@ TEST_F(GameStateTest, PickupsApplyTheirEffectAndLeaveTheWorld) {
 TEST_F(GameStateTest, TheSixthMouseWins) {
     startMusic();
     state->miceLeft = 1;
-    placeHero(first(kMouse)->position());
+    placeHero(first(Mouse)->position());
     state->update(0.0);
     EXPECT_EQ(state->miceLeft, 0);
     EXPECT_TRUE(state->isOver());
@@ -152,7 +151,7 @@ TEST_F(GameStateTest, TheSixthMouseWins) {
 TEST_F(GameStateTest, AGreenMouseTakesTheLastLife) {
     startMusic();
     state->lives = 1;
-    placeHero(first(kGreenMouse)->position());
+    placeHero(first(GreenMouse)->position());
     state->update(0.0);
     EXPECT_EQ(state->lives, 0);
     EXPECT_TRUE(state->isOver());
@@ -187,8 +186,8 @@ TEST_F(GameStateTest, FallingIntoTheWaterNeedsNoSolidBelow) {
 
 TEST_F(GameStateTest, TwoPickupsInOneStepAreBothApplied) {
     const glm::vec3 spot = freeSpot() + glm::vec3(0.0f, 5.0f, 0.0f);
-    SceneObject* green = first(kGreenMouse);
-    SceneObject* heart = first(kHeart);
+    SceneObject* green = first(GreenMouse);
+    SceneObject* heart = first(Heart);
     placeObject(green, spot);
     placeObject(heart, spot);
     placeHero(spot);
@@ -207,7 +206,7 @@ TEST_F(GameStateTest, TimeRunningOutWithTheLastMouseIsALoss) {
     startMusic();
     state->miceLeft = 1;
     state->timeLeft = 0.2;
-    placeHero(first(kMouse)->position());
+    placeHero(first(Mouse)->position());
     state->update(0.5);
     EXPECT_EQ(state->miceLeft, 0);
     EXPECT_TRUE(effectPlaying(sound->gameOverSound));
@@ -217,7 +216,7 @@ TEST_F(GameStateTest, TimeRunningOutWithTheLastMouseIsALoss) {
 
 TEST_F(GameStateTest, ResetBringsEatenPickupsBackInPlace) {
     const std::vector<SceneObject*> before = world->objects;
-    SceneObject* mouse = first(kMouse, 2);
+    SceneObject* mouse = first(Mouse, 2);
     placeHero(mouse->position());
     state->update(0.0);
     ASSERT_FALSE(inWorld(mouse));

@@ -10,6 +10,7 @@
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "render/RotationAxis.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
 
@@ -76,7 +77,7 @@ TEST_F(KeyCommandsTest, StartRestoresANewGame) {
     state->lives = 0; // lost
     state->miceLeft = 2;
     loop->world->objects.pop_back();
-    loop->world->hero->body->rotate(0, 90.0f);
+    loop->world->hero->body->rotate(orvel::scene::axis::kVertical, 90.0f);
     loop->update(0.01f); // the coordinator sees the end of the game
     EXPECT_FALSE(loop->started);
     EXPECT_FALSE(loop->camera->attached);
@@ -109,11 +110,11 @@ TEST_F(KeyCommandsTest, RenderTogglesConfirmOnScreen) {
     for (const Case& c : cases) {
         press(c.key);
         EXPECT_EQ(message(), c.firstMessage);
-        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
+        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, StatusMessage::kDisplaySeconds);
         loop->statusMessage->secondsLeft = 1.0;
         press(c.key);
         EXPECT_EQ(message(), c.secondMessage);
-        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
+        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, StatusMessage::kDisplaySeconds);
     }
     // Each pair of presses leaves the toggles as they started.
     EXPECT_TRUE(loop->showFrameTime);

@@ -12,9 +12,13 @@
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
+#include "render/Angles.h"
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
+#include "render/TextureUnits.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
 
@@ -29,13 +33,12 @@ namespace {
 
 using orvel::scene::SceneObject;
 
-enum { kMouse = 0, kGreenMouse = 1, kSolid = 3, kHeart = 5, kClock = 6 };
-const float kDegreesToRadians = 0.017453292f;
+using orvel::scene::kDegreesToRadians;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
 bool spins(const SceneObject* object) {
     const int type = object->objectType;
-    return type == kMouse || type == kGreenMouse || type == kHeart || type == kClock;
+    return type == Mouse || type == GreenMouse || type == Heart || type == Clock;
 }
 
 glm::vec3 positionOf(const SceneObject* object) {
@@ -105,7 +108,7 @@ class LoopHelperTest : public GameFixture {
                 const glm::vec3 p(x, 0.0f, z);
                 const bool clear =
                     std::none_of(world->objects.begin(), world->objects.end(), [&](auto* o) {
-                        const bool matters = o->objectType == kSolid || spins(o);
+                        const bool matters = o->objectType == Solid || spins(o);
                         return matters &&
                                glm::length(positionOf(o) - p) < o->radius + body->radius + 0.5f;
                     });
@@ -219,7 +222,7 @@ TEST_F(LoopHelperTest, BeforeTheFirstStartAnUpdateChangesNothing) {
         advance(0.5f);
         advance(0.5f);
         EXPECT_DOUBLE_EQ(state->timeLeft, 90.0);
-        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, 3.0);
+        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, StatusMessage::kDisplaySeconds);
         EXPECT_EQ(loop->fps, 0);
         EXPECT_FALSE(loop->started);
         EXPECT_EQ(placements(), before) << "something turned or moved";
@@ -233,7 +236,7 @@ TEST_F(LoopHelperTest, PauseStopsTheCountdownAndTheMessageUntilResumed) {
     press(GLFW_KEY_S);
     loop->frustumCulling = false; // every pickup turns while the game runs
     loop->collectVisibleObjects();
-    SceneObject* mouse = first(kMouse);
+    SceneObject* mouse = first(Mouse);
     loop->statusMessage->show("Mip Map Quality NEAREST");
     advance(0.25f);
     EXPECT_DOUBLE_EQ(state->timeLeft, 89.75);
@@ -283,7 +286,7 @@ TEST_F(LoopHelperTest, OnlyObjectsDrawnLastFrameTurnUnlessCullingIsOff) {
     press(GLFW_KEY_S);
     advance(0.0f); // the camera behind the hero
     // One mouse far behind the camera, where culling drops it.
-    SceneObject* hidden = first(kMouse, 1);
+    SceneObject* hidden = first(Mouse, 1);
     const glm::vec3 back = glm::normalize(cameraPosition() - loop->camera->target);
     hidden->modelMatrix[3] = glm::vec4(cameraPosition() + 30.0f * back, 1.0f);
 
@@ -321,7 +324,7 @@ TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
     press(GLFW_KEY_S);
     ASSERT_TRUE(loop->camera->attached);
     state->miceLeft = 1;
-    placeHero(positionOf(first(kMouse)));
+    placeHero(positionOf(first(Mouse)));
     const glm::mat4 bodyBefore = body->modelMatrix;
     const glm::mat4 tailBefore = world->hero->tail->modelMatrix;
 
@@ -355,7 +358,7 @@ TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
     for (const auto& g : games) {
         press(GLFW_KEY_S);
         state->miceLeft = 1;
-        placeHero(positionOf(first(kMouse)));
+        placeHero(positionOf(first(Mouse)));
         state->timeLeft = g.timeLeft + 0.01;
         state->fellIntoWater = g.fallsToo;
         advance(0.01f);
@@ -374,7 +377,7 @@ TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {
         {"lives",
          [&] {
              state->lives = 1;
-             placeHero(positionOf(first(kGreenMouse)));
+             placeHero(positionOf(first(GreenMouse)));
          }},
         {"water", [&] { placeHero(openWater()); }},
     };
@@ -440,7 +443,7 @@ TEST_F(LoopUniformsTest, EveryProgramReceivesTheCommonSet) {
             ++checked;
         }
         if (location(name, "shadowMap") >= 0) {
-            EXPECT_EQ(intOf(name, "shadowMap"), 3);
+            EXPECT_EQ(intOf(name, "shadowMap"), orvel::scene::unit::kShadowMap);
             ++checked;
         }
     }
@@ -469,7 +472,7 @@ TEST_F(LoopUniformsTest, TheSkyTurnsWithTheCameraButNeverMovesWithIt) {
     EXPECT_FALSE(near(matrixOf(kProbe, "view_proj"), common, 1e-3f));
 
     // Turning the hero turns the sky.
-    body->rotate(0, 30.0f);
+    body->rotate(orvel::scene::axis::kVertical, 30.0f);
     advance(0.02f);
     EXPECT_FALSE(near(matrixOf("SkyBox", "view_proj"), sky, 1e-3f));
 }
@@ -480,7 +483,7 @@ TEST_F(LoopUniformsTest, TheLightMatrixStaysTheSameFrameToFrame) {
     press(GLFW_KEY_S);
     advance(0.02f);
     const glm::mat4 first = matrixOf("SimpleDepthShader", "lightSpaceMatrix");
-    body->rotate(0, 45.0f);
+    body->rotate(orvel::scene::axis::kVertical, 45.0f);
     placeHero(glm::vec3(body->modelMatrix[3]) + glm::vec3(-3.0f, 0.0f, 2.0f));
     advance(0.02f);
     EXPECT_EQ(matrixOf("SimpleDepthShader", "lightSpaceMatrix"), first);

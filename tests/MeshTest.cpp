@@ -1,4 +1,5 @@
 #include "render/Mesh.h"
+#include "render/TextureUnits.h"
 
 #include "GlTestContext.h"
 #include "SceneFixture.h"
@@ -114,7 +115,8 @@ TEST(MeshTest, TexturesBindToUnitsInOrderUnderTheirSamplerNames) {
     EXPECT_EQ(pixel[3], 255);
 
     // Afterwards the units are empty and the last one touched stays active.
-    for (GLint unit = 0; unit < 3; ++unit) {
+    for (GLint unit = orvel::scene::unit::kFirstMap;
+         unit < orvel::scene::unit::kFirstMap + orvel::scene::unit::kMeshMaps; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         GLint bound = -1;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);

@@ -1,6 +1,7 @@
 #include "render/Model.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
+#include "render/ObjectType.h"
 
 #include "GlTestContext.h"
 #include "SceneFixture.h"
@@ -39,7 +40,7 @@ class ModelTest : public ::testing::Test {
           cwd(folder.path) {}
 
     Model* load(const char* path) {
-        models.emplace_back(new Model(glm::mat4(1.0f), 3, shader.get(), path));
+        models.emplace_back(new Model(glm::mat4(1.0f), Solid, shader.get(), path));
         return models.back().get();
     }
 
@@ -384,8 +385,8 @@ TEST_F(ModelTest, SharedDataLivesUntilItsLastInstanceGoes) {
     std::unique_ptr<Model> second;
     {
         orvel::scene::ImportCache cache;
-        first.reset(new Model(glm::mat4(1.0f), 3, shader.get(), "Models//s//m.obj"));
-        second.reset(new Model(glm::mat4(1.0f), 3, shader.get(), "Models//s//m.obj"));
+        first.reset(new Model(glm::mat4(1.0f), Solid, shader.get(), "Models//s//m.obj"));
+        second.reset(new Model(glm::mat4(1.0f), Solid, shader.get(), "Models//s//m.obj"));
     }
     ASSERT_EQ(first->data, second->data);
     const GLuint texture = second->texturesLoaded.at(0).id;

@@ -10,6 +10,7 @@
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/ShaderManager.h"
+#include "render/TextureUnits.h"
 
 #include "DataFixture.h"
 #include "GlTestContext.h"
@@ -280,7 +281,7 @@ class SceneLookTest : public ::testing::Test {
             glUniform3f(glGetUniformLocation(p, "cameraPos"), kCameraPosition.x, kCameraPosition.y,
                         kCameraPosition.z);
             glUniform3f(glGetUniformLocation(p, "eyeDir"), eyeDir.x, eyeDir.y, eyeDir.z);
-            glUniform1i(glGetUniformLocation(p, "shadowMap"), 3);
+            glUniform1i(glGetUniformLocation(p, "shadowMap"), orvel::scene::unit::kShadowMap);
             glUniformMatrix4fv(glGetUniformLocation(p, "lightSpaceMatrix"), 1, GL_FALSE,
                                glm::value_ptr(lightSpace));
             glUniform3fv(glGetUniformLocation(p, "lightPos"), 1, glm::value_ptr(kLampPosition));
@@ -311,12 +312,12 @@ class SceneLookTest : public ::testing::Test {
         {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glActiveTexture(GL_TEXTURE3);
+            glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kShadowMap);
             glBindTexture(GL_TEXTURE_2D, shadowMap->depthMap);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             sky->draw();
-            glActiveTexture(GL_TEXTURE15);
+            glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kSky);
             glBindTexture(GL_TEXTURE_CUBE_MAP, sky->cubeMap);
             for (const auto& object : objects) {
                 object->draw();

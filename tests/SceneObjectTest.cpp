@@ -1,5 +1,8 @@
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/RotationAxis.h"
+#include "render/TextureUnits.h"
 
 #include "GlTestContext.h"
 #include "SceneFixture.h"
@@ -11,6 +14,7 @@
 
 using orvel::scene::Light;
 using orvel::scene::Model;
+namespace axis = orvel::scene::axis;
 
 namespace {
 
@@ -45,10 +49,15 @@ TEST(SceneObjectTest, RotateTurnsAboutYForCodesZeroAndOneAndAboutXOtherwise) {
         glm::vec3 point;    // a point in the object's frame
         glm::vec3 expected; // where it lands
     } table[] = {
-        {0, 90.0f, {1, 0, 0}, {0, 0, -1}},  {1, 90.0f, {1, 0, 0}, {0, 0, -1}},
-        {0, 180.0f, {1, 0, 0}, {-1, 0, 0}}, {1, 180.0f, {1, 0, 0}, {-1, 0, 0}},
-        {3, 90.0f, {0, 1, 0}, {0, 0, 1}},   {2, 90.0f, {0, 1, 0}, {0, 0, 1}},
-        {-1, 90.0f, {0, 1, 0}, {0, 0, 1}},  {0, -45.0f, {0, 0, 1}, {-0.70710678f, 0, 0.70710678f}},
+        {axis::kVertical, 90.0f, {1, 0, 0}, {0, 0, -1}},
+        {axis::kVerticalRight, 90.0f, {1, 0, 0}, {0, 0, -1}},
+        {axis::kVertical, 180.0f, {1, 0, 0}, {-1, 0, 0}},
+        {axis::kVerticalRight, 180.0f, {1, 0, 0}, {-1, 0, 0}},
+        {axis::kSide, 90.0f, {0, 1, 0}, {0, 0, 1}},
+        // Any other code turns about X too.
+        {2, 90.0f, {0, 1, 0}, {0, 0, 1}},
+        {-1, 90.0f, {0, 1, 0}, {0, 0, 1}},
+        {axis::kVertical, -45.0f, {0, 0, 1}, {-0.70710678f, 0, 0.70710678f}},
     };
     for (const auto& row : table) {
         Light object(glm::mat4(1.0f), nullptr);
@@ -66,7 +75,7 @@ TEST(SceneObjectTest, TransformsComposeInTheObjectsOwnFrame) {
     EXPECT_EQ(object.rotationMatrix, glm::mat4(1.0f));
     EXPECT_FLOAT_EQ(object.radius, 0.8f);
     EXPECT_FLOAT_EQ(object.height, 2.0f);
-    EXPECT_EQ(object.objectType, 4);
+    EXPECT_EQ(object.objectType, Scenery);
     EXPECT_FALSE(object.glow);
 
     object.translate(glm::vec3(1.0f, 2.0f, 3.0f));
@@ -75,10 +84,10 @@ TEST(SceneObjectTest, TransformsComposeInTheObjectsOwnFrame) {
     expectNear(glm::vec3(object.modelMatrix[3]), {4.0f, 2.0f, 3.0f}, "after scale");
     EXPECT_EQ(object.rotationMatrix, glm::mat4(1.0f)); // scale and translate leave it alone
 
-    object.rotate(0, 90.0f);
+    object.rotate(axis::kVertical, 90.0f);
     object.translate(glm::vec3(1.0f, 0.0f, 0.0f)); // along the turned, scaled x axis
     expectNear(glm::vec3(object.modelMatrix[3]), {4.0f, 2.0f, 0.0f}, "after rotate");
-    object.rotate(1, -90.0f);
+    object.rotate(axis::kVerticalRight, -90.0f);
     expectNear(object.rotationMatrix, glm::mat4(1.0f), "rotations accumulate");
 }
 
@@ -130,7 +139,8 @@ TEST_F(ModelObjectTest, UpdateSpinsOnlyPickupsAt45DegreesPerSecond) {
     const struct {
         int objectType;
         bool spins;
-    } table[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {5, true}, {6, true}};
+    } table[] = {{Mouse, true},    {GreenMouse, true}, {HeroPart, false}, {Solid, false},
+                 {Scenery, false}, {Heart, true},      {Clock, true}};
     const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(22.5f), {0, 1, 0});
     for (const auto& row : table) {
         std::unique_ptr<Model> model = load(row.objectType, shader.get());
@@ -173,7 +183,7 @@ TEST_F(ModelObjectTest, DrawSendsMatricesNormalMappingAndTheLight) {
         expectNear(uniformMatrix(program, "t_i_model"),
                    glm::transpose(glm::inverse(model->modelMatrix)), "t_i_model");
         EXPECT_EQ(uniformInt(program, "normalMapping"), 1);
-        EXPECT_EQ(uniformInt(program, "skybox"), 15);
+        EXPECT_EQ(uniformInt(program, "skybox"), orvel::scene::unit::kSky);
 
         model->toggleNormalMapping();
         model->draw();

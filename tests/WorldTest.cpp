@@ -2,9 +2,10 @@
 
 #include "game/GamePath.h"
 #include "game/Hero.h"
-#include "game/ObjectType.h"
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
 
 #include "GlTestContext.h"
@@ -145,9 +146,9 @@ TEST_F(WorldTest, ResetBringsBackEatenObjectsAndTheHerosStart) {
     eat(Heart);
     EXPECT_EQ(world.getObjects().size(), 73u);
     Model* body = world.hero->body;
-    body->rotate(0, 75.0f);
+    body->rotate(orvel::scene::axis::kVertical, 75.0f);
     body->translate(glm::vec3(4.0f, 1.0f, -2.0f));
-    world.hero->tail->rotate(3, 15.0f);
+    world.hero->tail->rotate(orvel::scene::axis::kSide, 15.0f);
     world.hero->tail->modelMatrix = glm::mat4(2.0f);
     world.hero->tailOffset = glm::vec3(0.0f, 0.1f, -0.2f);
     world.hero->tailSwing = 12.0f;

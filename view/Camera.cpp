@@ -1,5 +1,6 @@
 #include "view/Camera.h"
 
+#include "render/Angles.h"
 #include "render/Model.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,7 +9,6 @@ namespace orvel {
 namespace scene {
 
 namespace {
-const float kDegreesToRadians = 0.017453292f;
 const float kHalfTurn = 3.1415927f; // radians
 const float kStartDistance = 12.0f;
 const float kStartPitch = -20.0f; // degrees, looking down
