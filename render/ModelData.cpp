@@ -1,8 +1,10 @@
 #include "render/ModelData.h"
 
 #include "platform/FatalError.h"
+#include "platform/ReportOnce.h"
 #include "render/ImportCache.h"
 #include "render/Model.h"
+#include "render/TextureUnits.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
@@ -62,6 +64,7 @@ void ModelData::loadModel(Shader* shader, const std::string& path) {
             cache->keepScene(path, importer.GetOrphanedScene());
         }
     }
+    file = path;
     const std::string::size_type slash = path.find_last_of('/');
     directory = slash == std::string::npos ? path : path.substr(0, slash);
     processNode(shader, scene->mRootNode, scene);
@@ -114,8 +117,22 @@ mesh::Mesh* ModelData::processMesh(Shader* shader, aiMesh* source, const aiScene
         loadMaterialTextures(material, aiTextureType_SPECULAR, "texture_specular");
     std::vector<mesh::Texture> normal =
         loadMaterialTextures(material, aiTextureType_HEIGHT, "texture_normal");
+    // Formats with a slot of their own for normal maps (an MTL's "norm") fill NORMALS.
+    std::vector<mesh::Texture> normalSlot =
+        loadMaterialTextures(material, aiTextureType_NORMALS, "texture_normal");
     textures.insert(textures.end(), specular.begin(), specular.end());
     textures.insert(textures.end(), normal.begin(), normal.end());
+    textures.insert(textures.end(), normalSlot.begin(), normalSlot.end());
+    // The units past a mesh's maps belong to the shadow map and the sky: a further map
+    // would take the shadow map's unit, so the mesh keeps its first maps and says so.
+    const size_t maxMaps = static_cast<size_t>(unit::kMeshMaps);
+    if (textures.size() > maxMaps) {
+        const std::string name = source->mName.length > 0 ? source->mName.C_Str() : "(unnamed)";
+        platform::reportOnce("Model " + file + ", mesh " + name + ": " +
+                             std::to_string(textures.size()) + " texture maps, only the first " +
+                             std::to_string(maxMaps) + " are used");
+        textures.resize(maxMaps);
+    }
     return new mesh::Mesh(shader, vertices, indices, textures);
 }
 

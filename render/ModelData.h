@@ -36,6 +36,8 @@ class ModelData {
     std::string directory;                     // model path up to its last '/'
 
   private:
+    std::string file; // the model's path, as the lines about it name it
+
     // Imports the file and walks its nodes.
     void loadModel(Shader* shader, const std::string& path);
     // Builds the node's meshes, then its children's, depth first.

@@ -2,6 +2,7 @@
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
 #include "render/ObjectType.h"
+#include "render/TextureUnits.h"
 
 #include "GlTestContext.h"
 #include "SceneFixture.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -233,6 +235,53 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
     }
     model->setTextureFilter(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     model->draw();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Past its third map a mesh would bind into the shadow map's unit: the mesh keeps its
+// first three maps, the model still loads and draws, and one line names the file and mesh.
+TEST_F(ModelTest, MeshWithAFourthMapKeepsItsFirstThreeAndIsNamedOnce) {
+    folder.write("Models/four/m.obj", "o quad\n" + fixture::triangleObj());
+    folder.write("Models/four/fixture.mtl",
+                 "newmtl m\nmap_Kd d.png\nmap_Ks s.png\nmap_Bump b.png\nnorm n.png\n");
+    const unsigned int pixel[] = {kRed};
+    for (const char* name : {"d.png", "s.png", "b.png", "n.png"}) {
+        fixture::writePng(folder.path / "Models/four" / name, 1, 1, pixel);
+    }
+    ::testing::internal::CaptureStdout();
+    std::vector<Model*> models = {load("Models//four//m.obj"), load("Models//four//m.obj")};
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output,
+              "Model Models//four//m.obj, mesh quad: 4 texture maps, only the first 3 are used\n");
+
+    // Something of the frame's own on the shadow map's unit, which the draws must leave alone.
+    GLuint shadow = 0;
+    glGenTextures(1, &shadow);
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kShadowMap);
+    glBindTexture(GL_TEXTURE_2D, shadow);
+
+    const struct {
+        const char* path;
+        const char* sampler;
+    } kept[] = {{"d.png", "material.texture_diffuse1"},
+                {"s.png", "material.texture_specular1"},
+                {"b.png", "material.texture_normal1"}};
+    for (Model* model : models) {
+        ASSERT_EQ(model->meshes.size(), 1u);
+        const orvel::scene::mesh::Mesh* mesh = model->meshes[0];
+        ASSERT_EQ(mesh->textures.size(), std::size(kept));
+        ASSERT_EQ(mesh->samplerNames.size(), std::size(kept));
+        for (size_t i = 0; i < std::size(kept); ++i) {
+            EXPECT_STREQ(mesh->textures[i].path.C_Str(), kept[i].path) << "map " << i;
+            EXPECT_EQ(mesh->samplerNames[i], kept[i].sampler) << "map " << i;
+        }
+        model->draw();
+    }
+    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kShadowMap);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, static_cast<GLint>(shadow));
+    glDeleteTextures(1, &shadow);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
