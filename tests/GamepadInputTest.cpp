@@ -238,8 +238,10 @@ class GamepadGameTest : public GameFixture {
         build(false);
     }
     void steps(int count, float seconds, const Pad& state) {
+        // As the frame steps run them: the hero's step, then the rules'.
         for (int i = 0; i < count; ++i) {
             input->step(seconds, &state.state);
+            loop->step(seconds);
         }
     }
     void placeHero(glm::vec3 position) {
@@ -341,17 +343,20 @@ TEST_F(GamepadGameTest, AJumpsAsSpaceDoes) {
     orvel::loop::onKey(context->window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
     placeHero(glm::vec3(34.0f, 1.5f, 0.0f));
     steps(1, 0.0f, pad());
-    // Rises while A is held, up to the jump's height, then comes down to the deck.
-    steps(20, 1.0f / 60.0f, pad().press(GLFW_GAMEPAD_BUTTON_A));
-    EXPECT_GT(heroPosition().y, 1.5f + 1.0f);
-    float highest = 0.0f;
-    for (int i = 0; i < 120; ++i) {
+    // Rises while A is held to the jump's height (overshooting by less than a step of a
+    // quarter unit), then falls back to the deck once A is let go.
+    const float deck = orvel::loop::InputHandler::kDeckHeight;
+    const float top = deck + orvel::loop::InputHandler::kJumpHeight;
+    float highest = heroPosition().y;
+    for (int i = 0; i < 14; ++i) {
         steps(1, 1.0f / 60.0f, pad().press(GLFW_GAMEPAD_BUTTON_A));
         highest = std::fmax(highest, heroPosition().y);
     }
-    EXPECT_LE(highest, 1.5f + orvel::loop::InputHandler::kJumpHeight + 0.1f);
-    steps(120, 1.0f / 60.0f, pad());
-    EXPECT_NEAR(heroPosition().y, 1.5f, 0.15f);
+    EXPECT_GE(highest, top - 1e-3f);
+    EXPECT_LE(highest, top + 0.25f + 1e-3f);
+    steps(60, 1.0f / 60.0f, pad());
+    EXPECT_LE(heroPosition().y, deck + 1e-4f);
+    EXPECT_GT(heroPosition().y, deck - 0.25f - 1e-4f);
 }
 
 TEST_F(GamepadGameTest, RightStickLooksAtTheSameRateAtAnyStepLength) {
