@@ -22,6 +22,15 @@ bool held(GLFWwindow* window, int key) {
     return glfwGetKey(window, key) == GLFW_PRESS;
 }
 
+GamepadInput::Held keysHeld(GLFWwindow* window) {
+    GamepadInput::Held keys;
+    keys.run = held(window, GLFW_KEY_UP);
+    keys.turnLeft = held(window, GLFW_KEY_LEFT);
+    keys.turnRight = held(window, GLFW_KEY_RIGHT);
+    keys.jump = held(window, GLFW_KEY_SPACE);
+    return keys;
+}
+
 } // namespace
 
 InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHandler* soundHandler)
@@ -45,25 +54,35 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
 }
 
 void InputHandler::step(float seconds) {
+    GLFWgamepadstate pad;
+    step(seconds, GamepadInput::firstPad(pad) ? &pad : nullptr);
+}
+
+void InputHandler::step(float seconds, const GLFWgamepadstate* pad) {
+    const GamepadInput::Reading& reading = gamepad.update(pad);
+    for (int key : reading.pressedKeys) {
+        onKey(window, key, 0, GLFW_PRESS, 0);
+    }
     if (!gameRunning) {
         return;
     }
     const float step = seconds * kMoveSpeed;
     const float turnStep = seconds * kTurnSpeed;
+    const GamepadInput::Held controls = keysHeld(window) | reading.held;
 
-    float dy = jumpOrFall(step);
+    float dy = jumpOrFall(step, controls.jump);
     float dz = 0.0f;
     float angle = 0.0f;
     int axis = scene::axis::kVertical;
-    if (held(window, GLFW_KEY_LEFT)) {
+    if (controls.turnLeft) {
         angle = turnStep;
         axis = scene::axis::kVertical;
     }
-    if (held(window, GLFW_KEY_RIGHT)) {
+    if (controls.turnRight) {
         angle -= turnStep; // both together cancel
         axis = scene::axis::kVerticalRight;
     }
-    if (held(window, GLFW_KEY_UP)) {
+    if (controls.run) {
         dz = step;
     }
     if (falling) {
@@ -77,12 +96,19 @@ void InputHandler::step(float seconds) {
         bumpTest(dz);
     }
     swingTail(step);
+    // The right stick looks as the mouse does, at a rate rather than by a distance.
+    if (reading.yawSpeed != 0.0f) {
+        turnHero(reading.yawSpeed * seconds, scene::axis::kVertical);
+    }
+    if (reading.pitchSpeed != 0.0f) {
+        globalCamera->addPitch(reading.pitchSpeed * seconds);
+    }
 }
 
-float InputHandler::jumpOrFall(float step) {
+float InputHandler::jumpOrFall(float step, bool jumpHeld) {
     const orvel::scene::SceneObject* body = globalHero->body;
     const glm::vec3 position = body->position();
-    if (held(window, GLFW_KEY_SPACE) && !falling) {
+    if (jumpHeld && !falling) {
         if (!jumping) {
             jumpStartY = position.y;
             jumping = true;

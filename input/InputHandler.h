@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/GamepadInput.h"
+
 #include <glm/glm.hpp>
 
 struct GLFWwindow;
@@ -9,9 +11,10 @@ namespace orvel {
 namespace loop {
 class LoopHelper;
 
-// Turns the keyboard and mouse into hero motion and camera control: runs, turns, jumps and
-// falls with the arrow keys and space, swings the tail, turns the hero and tilts the camera
-// with the mouse, and zooms with the wheel.
+// Turns the keyboard, mouse and gamepad into hero motion and camera control: runs, turns, jumps
+// and falls with the arrow keys and space or the pad's sticks, d-pad and A, swings the tail,
+// turns the hero and tilts the camera with the mouse or the right stick, and zooms with the
+// wheel. The pad's Start and Back are pressed as S and P are.
 class InputHandler {
   public:
     static constexpr float kMoveSpeed = 5.0f;      // model units per second (x3 in the world)
@@ -29,9 +32,13 @@ class InputHandler {
     InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHandler* soundHandler);
     virtual ~InputHandler() = default;
 
-    // One simulation step of hero control, `seconds` long: jump and fall, turn and run with
-    // the arrows, the bump test, the tail. Nothing while no game runs.
+    // One simulation step of hero control, `seconds` long, with the first connected gamepad
+    // if there is one: see below.
     void step(float seconds);
+    // One step with the pad in state `pad` (nullptr: no pad). First the pad's button presses
+    // go to the key callback as their keys; then, while a game runs: jump and fall, turn and
+    // run with the arrows or the pad, the bump test, the tail, and the right stick's look.
+    void step(float seconds, const GLFWgamepadstate* pad);
     // Mouse look, once per frame, from the pointer's movement since the last: turns the hero
     // (which also puts the tail on the body's final placement), tilts the camera and puts the
     // pointer back in the middle. The pointer is only read while the window has the focus.
@@ -50,15 +57,16 @@ class InputHandler {
     bool jumping = false;
     float jumpStartY = 0.0f; // world y where the current jump began
     bool tailSwingUp = true;
+    GamepadInput gamepad;
     double cursorX = 0.0;
     double cursorY = 0.0;
     int centerX = 0;
     int centerY = 0;
 
   private:
-    // Decides this step's vertical move: rising while space is held, else falling unless
-    // the hero stands on its platform or on the deck.
-    float jumpOrFall(float step);
+    // Decides this step's vertical move: rising while `jumpHeld` (space or A), else falling
+    // unless the hero stands on its platform or on the deck.
+    float jumpOrFall(float step, bool jumpHeld);
     // Takes back a forward move into the side of the current platform, stepping up onto it
     // when the hero is high enough.
     void bumpTest(float forward);
