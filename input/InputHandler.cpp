@@ -183,7 +183,7 @@ void InputHandler::look() {
         yawChange = static_cast<float>((centerX - cursorX) * kMouseDegreesPerPixel);
     }
     // Always turns, even by zero: this also re-places the tail with its current swing.
-    turnHero(yawChange, 0);
+    turnHero(yawChange, scene::axis::kVertical);
     globalCamera->addPitch(pitchChange);
 }
 
