@@ -78,14 +78,15 @@ std::string Shader::expandSource(const std::string& source, const std::string& d
         ++lineNumber;
         const std::string name = includedName(line);
         if (!name.empty()) {
-            // Only files of the program folder itself: a name is never a path.
+            // Only files beside the program itself: a name is never a path.
             if (name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
-                platform::fatalError("Error: Could not compile shader file " + file + "\n" + file +
-                                     ":" + std::to_string(lineNumber) + ": only a file of the " +
-                                     kShaderFolder + " folder can be included: " + name);
+                platform::fatalError(
+                    "Error: Could not compile shader file " + file + "\n" + file + ":" +
+                    std::to_string(lineNumber) +
+                    ": only a file of the program's own folder can be included: " + name);
             }
-            const std::string included =
-                platform::nativePath(std::string(kShaderFolder) + "\\" + name);
+            const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+            const std::string included = (folder / name).string();
             std::string library;
             if (!readSource(included, library)) {
                 platform::fatalError("Error: Could not load shader file " + included);

@@ -9,8 +9,8 @@
 // One linked GLSL program built from a vertex and a fragment source file. Thin on purpose:
 // callers pass `program` to glUseProgram themselves and find uniforms through `uniform`. Any
 // failure while building ends the program. Only the ShaderManager deletes the GL objects.
-// A source may share code with others through lines `#include "Name.glsl"` (files of the
-// program folder); `defines` ("#define NAME\n" lines) choose a variant of the same sources.
+// A source may share code with others through lines `#include "Name.glsl"` (files beside
+// the source); `defines` ("#define NAME\n" lines) choose a variant of the same sources.
 class Shader {
   public:
     // Paths may use Windows separators ("Shader\Font.vert"); they are mapped where opened.

@@ -121,6 +121,16 @@ TEST_F(ShaderManagerTest, IncludedLibrariesAndDefinesBuildIntoThePrograms) {
     glGetProgramiv(manager.getShader("Font")->program, GL_LINK_STATUS, &linked);
     EXPECT_TRUE(linked);
 
+    // A program opened by a full path from another working directory (as the fuzzers do)
+    // finds its library beside it.
+    std::filesystem::current_path(previous);
+    Shader elsewhere((folder.path / "Shader/Font.vert").string(),
+                     (folder.path / "Shader/Font.frag").string());
+    glGetProgramiv(elsewhere.program, GL_LINK_STATUS, &linked);
+    EXPECT_TRUE(linked);
+    glDeleteProgram(elsewhere.program);
+    std::filesystem::current_path(folder.path);
+
     // The defines follow the #version line; #line keeps messages on the files' own lines.
     const std::string expanded =
         Shader::expandSource("#version 330 core\n#include \"Tint.glsl\"\nvoid main() {}\n",
@@ -149,8 +159,9 @@ TEST_F(ShaderManagerDeathTest, IncludesOutsideTheProgramFolderAreRefused) {
         const char* message;
     } cases[] = {
         {"Missing.glsl", "Error: Could not load shader file Shader/Missing\\.glsl\n"},
-        {"../Escape.glsl", "only a file of the Shader folder can be included: \\.\\./Escape"},
-        {"sub/Deeper.glsl", "only a file of the Shader folder can be included: sub/Deeper"},
+        {"../Escape.glsl",
+         "only a file of the program's own folder can be included: \\.\\./Escape"},
+        {"sub/Deeper.glsl", "only a file of the program's own folder can be included: sub/Deeper"},
     };
     folder.write("Escape.glsl", "// outside the program folder\n");
     for (const auto& c : cases) {
