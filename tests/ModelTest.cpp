@@ -8,6 +8,7 @@
 #include "SceneFixture.h"
 #include "TempDir.h"
 
+#include <assimp/Importer.hpp>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -489,4 +490,36 @@ TEST_F(ModelTest, InstancesSharingDataKeepTheirOwnProgramAndNormalMapping) {
         EXPECT_EQ(normalMappingValue(*shader), row.value);
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Assimp's OBJ importer crashes on a material statement that comes before the library's first
+// "newmtl"; such a file is refused before it reaches the importer.
+TEST(ImportModelSceneTest, AMaterialLibraryMustNameAMaterialBeforeSettingOne) {
+    TempDir folder;
+    const std::string obj = "mtllib first.mtl second.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
+                            "vn 0 0 1\nusemtl m\nf 1//1 2//1 3//1\n";
+    folder.write("m.obj", obj);
+    const struct {
+        const char* second; // the second library's text; the first is always sound
+        bool refused;
+    } cases[] = {
+        {"# comment\n\n  \nnewmtl m\nKd 1 1 1\n", false},
+        {"", false},
+        {"Kd 1 1 1\nnewmtl m\n", true},
+        {"\x0enewmtl m\nKd 1 1 1\nmap_Kd t.png\n", true},
+        {"  map_Kd t.png\n", true},
+    };
+    folder.write("first.mtl", "newmtl m\nKd 0.5 0.5 0.5\n");
+    const std::string path = (folder.path / "m.obj").string();
+    for (const auto& c : cases) {
+        folder.write("second.mtl", c.second);
+        Assimp::Importer importer;
+        std::string problem;
+        const aiScene* scene = orvel::scene::importModelScene(importer, path, problem);
+        EXPECT_EQ(scene == nullptr, c.refused) << c.second;
+        EXPECT_EQ(problem, c.refused ? "material library sets a material before naming one: " +
+                                           (folder.path / "second.mtl").string()
+                                     : "")
+            << c.second;
+    }
 }
