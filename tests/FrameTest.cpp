@@ -78,6 +78,13 @@ class FrameTest : public GameFixture {
         }
     }
     glm::vec3 cameraPosition() const { return glm::vec3(loop->camera->cameraMatrix[3]); }
+    // Level directions from the camera: towards its target, and to the right of that.
+    glm::vec3 groundAhead() const {
+        glm::vec3 ahead = loop->camera->target - cameraPosition();
+        ahead.y = 0.0f;
+        return glm::normalize(ahead);
+    }
+    glm::vec3 groundSide() const { return glm::cross(groundAhead(), glm::vec3(0.0f, 1.0f, 0.0f)); }
     // Where a world point lands in the window: column, row from the top.
     glm::ivec2 onScreen(glm::vec3 world) const {
         const glm::vec4 clip = loop->viewProjection * glm::vec4(world, 1.0f);
@@ -180,10 +187,8 @@ TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {
     SceneObject* mouse = first(Mouse);
     // The mouse a little ahead of the cat and to its side, in plain view.
     const glm::vec3 target = loop->camera->target;
-    glm::vec3 ahead = target - cameraPosition();
-    ahead.y = 0.0f;
-    ahead = glm::normalize(ahead);
-    const glm::vec3 side = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::vec3 ahead = groundAhead();
+    const glm::vec3 side = groundSide();
     const glm::vec3 spot = target + 6.0f * ahead + 4.0f * side;
     mouse->modelMatrix[3] = glm::vec4(spot, 1.0f);
     clearSightOf(spot, mouse);
@@ -233,10 +238,8 @@ TEST_F(FrameTest, TheGlowOfAMouseAtOneEdgeStaysOffTheOtherEdge) {
     open();
     SceneObject* mouse = first(Mouse);
     const glm::vec3 target = loop->camera->target;
-    glm::vec3 ahead = target - cameraPosition();
-    ahead.y = 0.0f;
-    ahead = glm::normalize(ahead);
-    const glm::vec3 side = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::vec3 ahead = groundAhead();
+    const glm::vec3 side = groundSide();
     // Slide the mouse sideways until it sits on the window's left edge.
     glm::vec3 spot = target + 6.0f * ahead;
     for (int i = 0; i < 400 && onScreen(spot).x > 3; ++i) {
