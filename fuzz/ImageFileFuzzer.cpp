@@ -10,6 +10,7 @@
 #include "GlTestContext.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <cstdint>
 #include <memory>
 

@@ -13,6 +13,7 @@
 #include "GlTestContext.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <cstdint>
 #include <string>

@@ -21,6 +21,7 @@
 #include "view/HelpOverlay.h"
 #include "view/StatusMessage.h"
 
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

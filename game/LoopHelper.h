@@ -1,6 +1,7 @@
 #pragma once
 
-#include <GL/glew.h>
+#include "render/GlTypes.h"
+
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>

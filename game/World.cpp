@@ -9,6 +9,7 @@
 #include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
 
+#include <GL/glew.h>
 #include <optional>
 
 using orvel::scene::Light;

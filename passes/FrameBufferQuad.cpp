@@ -2,6 +2,8 @@
 
 #include "platform/FatalError.h"
 
+#include <GL/glew.h>
+
 namespace orvel {
 namespace scene {
 

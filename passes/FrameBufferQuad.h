@@ -1,8 +1,7 @@
 #pragma once
 
+#include "render/GlTypes.h"
 #include "render/Shader.h"
-
-#include <GL/glew.h>
 
 namespace orvel {
 namespace scene {

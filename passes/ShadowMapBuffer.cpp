@@ -2,6 +2,7 @@
 
 #include "platform/FatalError.h"
 
+#include <GL/glew.h>
 #include <algorithm>
 
 namespace orvel {

@@ -5,6 +5,7 @@
 #include "render/ImportCache.h"
 
 #include <FreeImage.h>
+#include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <iostream>
 

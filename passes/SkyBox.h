@@ -1,8 +1,8 @@
 #pragma once
 
+#include "render/GlTypes.h"
 #include "render/Shader.h"
 
-#include <GL/glew.h>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>

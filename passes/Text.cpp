@@ -2,6 +2,7 @@
 
 #include "platform/DataPath.h"
 
+#include <GL/glew.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <algorithm>

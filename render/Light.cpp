@@ -3,6 +3,7 @@
 #include "render/ObjectType.h"
 #include "render/Shader.h"
 
+#include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace orvel {

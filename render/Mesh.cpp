@@ -3,6 +3,7 @@
 #include "platform/FatalError.h"
 #include "render/TextureUnits.h"
 
+#include <GL/glew.h>
 #include <cstddef>
 #include <string>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "render/GlTypes.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
 #include "render/Vertex.h"
 
-#include <GL/glew.h>
 #include <string>
 #include <vector>
 

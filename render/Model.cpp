@@ -10,6 +10,7 @@
 #include "render/TextureUnits.h"
 
 #include <FreeImage.h>
+#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>

@@ -6,6 +6,7 @@
 #include "render/Model.h"
 #include "render/TextureUnits.h"
 
+#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
@@ -16,6 +17,35 @@ namespace {
 const std::string kImportError = "Error AASIMP";
 // Tangent given to vertices without texture coordinates.
 const glm::vec3 kNoTangent(1.0f, 1.0f, 1.0f);
+
+// The material's textures of one kind, created once per path for the model `data`.
+std::vector<mesh::Texture> loadMaterialTextures(ModelData& data, aiMaterial* material,
+                                                aiTextureType type, const std::string& typeName) {
+    std::vector<mesh::Texture> result;
+    for (unsigned int i = 0; i < aiGetMaterialTextureCount(material, type); ++i) {
+        aiString path;
+        aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr);
+        bool cached = false;
+        for (const mesh::Texture& loaded : data.texturesLoaded) {
+            if (loaded.path == path.C_Str()) {
+                result.push_back(loaded);
+                cached = true;
+                break;
+            }
+        }
+        if (cached) {
+            continue;
+        }
+        mesh::Texture texture;
+        texture.id = textureFromFile(path.C_Str(), data.directory, &texture.cutOut);
+        texture.type = typeName;
+        texture.path = path.C_Str();
+        result.push_back(texture);
+        data.texturesLoaded.push_back(texture);
+    }
+    return result;
+}
 } // namespace
 
 ModelData::ModelData(Shader* shader, const std::string& path) {
@@ -112,14 +142,14 @@ mesh::Mesh* ModelData::processMesh(Shader* shader, aiMesh* source, const aiScene
 
     aiMaterial* material = scene->mMaterials[source->mMaterialIndex];
     std::vector<mesh::Texture> textures =
-        loadMaterialTextures(material, aiTextureType_DIFFUSE, "texture_diffuse");
+        loadMaterialTextures(*this, material, aiTextureType_DIFFUSE, "texture_diffuse");
     std::vector<mesh::Texture> specular =
-        loadMaterialTextures(material, aiTextureType_SPECULAR, "texture_specular");
+        loadMaterialTextures(*this, material, aiTextureType_SPECULAR, "texture_specular");
     std::vector<mesh::Texture> normal =
-        loadMaterialTextures(material, aiTextureType_HEIGHT, "texture_normal");
+        loadMaterialTextures(*this, material, aiTextureType_HEIGHT, "texture_normal");
     // Formats with a slot of their own for normal maps (an MTL's "norm") fill NORMALS.
     std::vector<mesh::Texture> normalSlot =
-        loadMaterialTextures(material, aiTextureType_NORMALS, "texture_normal");
+        loadMaterialTextures(*this, material, aiTextureType_NORMALS, "texture_normal");
     textures.insert(textures.end(), specular.begin(), specular.end());
     textures.insert(textures.end(), normal.begin(), normal.end());
     textures.insert(textures.end(), normalSlot.begin(), normalSlot.end());
@@ -134,34 +164,6 @@ mesh::Mesh* ModelData::processMesh(Shader* shader, aiMesh* source, const aiScene
         textures.resize(maxMaps);
     }
     return new mesh::Mesh(shader, vertices, indices, textures);
-}
-
-std::vector<mesh::Texture> ModelData::loadMaterialTextures(aiMaterial* material, aiTextureType type,
-                                                           std::string typeName) {
-    std::vector<mesh::Texture> result;
-    for (unsigned int i = 0; i < aiGetMaterialTextureCount(material, type); ++i) {
-        aiString path;
-        aiGetMaterialTexture(material, type, i, &path, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr);
-        bool cached = false;
-        for (const mesh::Texture& loaded : texturesLoaded) {
-            if (loaded.path == path) {
-                result.push_back(loaded);
-                cached = true;
-                break;
-            }
-        }
-        if (cached) {
-            continue;
-        }
-        mesh::Texture texture;
-        texture.id = textureFromFile(path.C_Str(), directory, &texture.cutOut);
-        texture.type = typeName;
-        texture.path = path;
-        result.push_back(texture);
-        texturesLoaded.push_back(texture);
-    }
-    return result;
 }
 
 } // namespace scene

@@ -2,7 +2,6 @@
 
 #include "render/Mesh.h"
 
-#include <assimp/material.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +43,6 @@ class ModelData {
     void processNode(Shader* shader, aiNode* node, const aiScene* scene);
     // Converts one imported mesh into a new GPU mesh.
     mesh::Mesh* processMesh(Shader* shader, aiMesh* mesh, const aiScene* scene);
-    // The material's textures of one kind, created once per path for this file.
-    std::vector<mesh::Texture> loadMaterialTextures(aiMaterial* material, aiTextureType type,
-                                                    std::string typeName);
 };
 
 } // namespace scene

@@ -3,6 +3,7 @@
 #include "platform/DataPath.h"
 #include "platform/FatalError.h"
 
+#include <GL/glew.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,7 @@
 #include "render/ShaderManager.h"
 
+#include <GL/glew.h>
+
 ShaderManager::ShaderManager() {
     for (const char* name : kShaderNames) {
         addShader(name);

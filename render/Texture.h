@@ -1,7 +1,7 @@
 #pragma once
 
-#include <GL/glew.h>
-#include <assimp/types.h>
+#include "render/GlTypes.h"
+
 #include <string>
 
 namespace orvel {
@@ -12,7 +12,7 @@ namespace mesh {
 struct Texture {
     GLuint id;           // GL texture name, owned by the model data that created it
     std::string type;    // "texture_diffuse", "texture_specular" or "texture_normal"
-    aiString path;       // file name as the material gives it; key of the model's texture cache
+    std::string path;    // file name as the material gives it; key of the model's texture cache
     bool cutOut = false; // some texels are transparent enough to be left out (see Mesh::draw)
 };
 

@@ -3,6 +3,7 @@
 #include "DataFixture.h"
 #include "GlTestContext.h"
 
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>

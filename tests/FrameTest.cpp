@@ -19,6 +19,7 @@
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
 
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdlib>

@@ -9,6 +9,7 @@
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 #include <filesystem>

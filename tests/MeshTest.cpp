@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -63,7 +64,7 @@ Texture texture(GLuint id, const char* type, const char* path) {
     Texture record;
     record.id = id;
     record.type = type;
-    record.path = aiString(path);
+    record.path = path;
     return record;
 }
 

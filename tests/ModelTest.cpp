@@ -8,6 +8,7 @@
 #include "SceneFixture.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -150,10 +151,10 @@ TEST_F(ModelTest, TheCacheIsKeyedByPathAlone) {
     const auto& textures = model->meshes[1]->textures;
     ASSERT_EQ(textures.size(), 2u);
     EXPECT_EQ(textures[0].type, "texture_diffuse");
-    EXPECT_STREQ(textures[0].path.C_Str(), "b.png");
+    EXPECT_EQ(textures[0].path, "b.png");
     // The cached record comes back unchanged, still a diffuse texture.
     EXPECT_EQ(textures[1].type, "texture_diffuse");
-    EXPECT_STREQ(textures[1].path.C_Str(), "a.png");
+    EXPECT_EQ(textures[1].path, "a.png");
     EXPECT_EQ(textures[1].id, model->meshes[0]->textures[0].id);
 }
 
@@ -231,8 +232,8 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
     }
     ASSERT_EQ(model->texturesLoaded.size(), 3u);
     for (const auto& texture : model->texturesLoaded) {
-        EXPECT_NE(texture.id, 0u) << texture.path.C_Str();
-        EXPECT_EQ(levelWidth(texture.id, 0), 0) << texture.path.C_Str();
+        EXPECT_NE(texture.id, 0u) << texture.path;
+        EXPECT_EQ(levelWidth(texture.id, 0), 0) << texture.path;
     }
     model->setTextureFilter(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     model->draw();
@@ -273,7 +274,7 @@ TEST_F(ModelTest, MeshWithAFourthMapKeepsItsFirstThreeAndIsNamedOnce) {
         ASSERT_EQ(mesh->textures.size(), std::size(kept));
         ASSERT_EQ(mesh->samplerNames.size(), std::size(kept));
         for (size_t i = 0; i < std::size(kept); ++i) {
-            EXPECT_STREQ(mesh->textures[i].path.C_Str(), kept[i].path) << "map " << i;
+            EXPECT_EQ(mesh->textures[i].path, kept[i].path) << "map " << i;
             EXPECT_EQ(mesh->samplerNames[i], kept[i].sampler) << "map " << i;
         }
         model->draw();

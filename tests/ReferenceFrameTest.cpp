@@ -16,6 +16,7 @@
 #include "render/ShaderManager.h"
 #include "view/Camera.h"
 
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 #include <filesystem>

@@ -11,6 +11,7 @@
 #include "passes/Text.h"
 #include "render/Shader.h"
 
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <chrono>

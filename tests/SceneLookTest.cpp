@@ -17,6 +17,7 @@
 #include "TempDir.h"
 
 #include <FreeImage.h>
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstdlib>

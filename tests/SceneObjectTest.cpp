@@ -8,6 +8,7 @@
 #include "SceneFixture.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "GlTestContext.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -2,6 +2,7 @@
 
 #include "GlTestContext.h"
 
+#include <GL/glew.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "GlTestContext.h"
 
+#include <GL/glew.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 

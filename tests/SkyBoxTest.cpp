@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include <FreeImage.h>
+#include <GL/glew.h>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

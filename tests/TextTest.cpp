@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "view/HelpOverlay.h"
 
+#include <GL/glew.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

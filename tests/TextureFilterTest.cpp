@@ -1,5 +1,6 @@
 #include "game/LoopHelper.h"
 
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 TEST(TextureFilterTest, MinificationFilterFollowsSamplingAndMipMapToggles) {

@@ -12,6 +12,7 @@
 #include "SceneFixture.h"
 #include "TempDir.h"
 
+#include <GL/glew.h>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
