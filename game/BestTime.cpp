@@ -104,7 +104,7 @@ std::string BestTime::writeTemporary(double seconds) {
                            error.message());
         return "";
     }
-    const std::string temporary = file + ".new-" + std::to_string(getpid());
+    std::string temporary = file + ".new-" + std::to_string(getpid());
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {

@@ -48,6 +48,7 @@ void SkyBox::prefetch(ImportCache& cache) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
     std::vector<std::string> files;
+    files.reserve(kFacePaths.size());
     for (const std::string& face : kFacePaths) {
         files.push_back(platform::nativePath(face));
     }

@@ -98,7 +98,7 @@ Text::~Text() {
     glDeleteVertexArrays(1, &VAO);
 }
 
-void Text::drawText(std::string text, float x, float y) {
+void Text::drawText(const std::string& text, float x, float y) {
     // Pen position in pixels from the bottom-left corner.
     float penX = width * x;
     const float penY = height * (1.0f - y) - pixelHeight;

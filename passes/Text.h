@@ -42,7 +42,7 @@ class Text {
 
     // Draws `text` with its baseline `pixelHeight` pixels below the point (x, y) at the
     // current `fontScale`, with the depth and blending state of the caller.
-    void drawText(std::string text, float x, float y);
+    void drawText(const std::string& text, float x, float y);
     // Follows a new framebuffer size: the layout at once, the glyphs rebuilt when their pixel
     // height changes.
     void resize(int width, int height);

@@ -41,7 +41,7 @@ ImportCache* ImportCache::current() {
 
 platform::ThreadPool& ImportCache::workers() {
     if (!pool) {
-        pool.reset(new platform::ThreadPool(kWorkers));
+        pool = std::make_unique<platform::ThreadPool>(kWorkers);
     }
     return *pool;
 }

@@ -226,7 +226,7 @@ void Model::toggleNormalMapping() {
     normalMapping = !normalMapping;
 }
 
-GLuint textureFromFile(const char* path, std::string directory, bool* cutOut) {
+GLuint textureFromFile(const char* path, const std::string& directory, bool* cutOut) {
     const std::string file = platform::nativePath(directory + "/" + path);
     bool owned = false;
     FIBITMAP* bitmap32 = decodeImage(file, owned);

@@ -42,7 +42,7 @@ class CameraTest : public ::testing::Test {
                                                       fixture::kModelFragment)),
           cwd(folder.path) {
         folder.write("hero.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n");
-        hero.reset(new Model(glm::mat4(1.0f), HeroPart, shader.get(), "hero.obj"));
+        hero = std::make_unique<Model>(glm::mat4(1.0f), HeroPart, shader.get(), "hero.obj");
         hero->translate(glm::vec3(0.0f, 2.5f, 0.0f));
         hero->scale(glm::vec3(3.0f));
     }

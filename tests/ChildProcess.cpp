@@ -54,6 +54,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     // Built before the fork: the child only calls what is safe between fork and exec.
     const std::vector<std::string> entries = environmentWith(environment);
     std::vector<char*> envp;
+    envp.reserve(entries.size() + 1);
     for (const std::string& entry : entries) {
         envp.push_back(const_cast<char*>(entry.c_str()));
     }

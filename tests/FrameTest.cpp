@@ -48,7 +48,7 @@ class FrameTest : public GameFixture {
     // Draws one frame and reads the window back, row 0 at the top.
     Screenshot frame(const std::string& name) {
         loop->render();
-        const Screenshot shot = Screenshot::readFramebuffer(width, height);
+        Screenshot shot = Screenshot::readFramebuffer(width, height);
         if (const char* folder = std::getenv("LIDORRA_FRAME_PNG")) {
             shot.savePng(std::string(folder) + "/" + name + ".png");
         }

@@ -79,8 +79,8 @@ class GamePathTest : public ::testing::Test {
     GamePathTest() : context(8, 8) {
         fixture::writePrograms(folder);
         fixture::writeSceneModels(folder);
-        cwd.reset(new fixture::WorkingDirectory(folder.path));
-        shaders.reset(new ShaderManager());
+        cwd = std::make_unique<fixture::WorkingDirectory>(folder.path);
+        shaders = std::make_unique<ShaderManager>();
     }
 
     ~GamePathTest() override {

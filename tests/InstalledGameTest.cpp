@@ -34,7 +34,7 @@ int run(const std::string& program, const std::vector<std::string>& arguments,
 
 // Installs the build into `prefix`; returns the prefix.
 fs::path installWithCmake(const fs::path& scratch) {
-    const fs::path prefix = scratch / "prefix";
+    fs::path prefix = scratch / "prefix";
     std::string printed;
     EXPECT_EQ(run("cmake", {"--install", LIDORRA_BUILD_DIR, "--prefix", prefix.string()}, scratch,
                   &printed),

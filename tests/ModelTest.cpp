@@ -436,8 +436,8 @@ TEST_F(ModelTest, SharedDataLivesUntilItsLastInstanceGoes) {
     std::unique_ptr<Model> second;
     {
         orvel::scene::ImportCache cache;
-        first.reset(new Model(glm::mat4(1.0f), Solid, shader.get(), "Models//s//m.obj"));
-        second.reset(new Model(glm::mat4(1.0f), Solid, shader.get(), "Models//s//m.obj"));
+        first = std::make_unique<Model>(glm::mat4(1.0f), Solid, shader.get(), "Models//s//m.obj");
+        second = std::make_unique<Model>(glm::mat4(1.0f), Solid, shader.get(), "Models//s//m.obj");
     }
     ASSERT_EQ(first->data, second->data);
     const GLuint texture = second->texturesLoaded.at(0).id;

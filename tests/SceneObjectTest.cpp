@@ -106,8 +106,7 @@ class ModelObjectTest : public ::testing::Test {
     }
 
     std::unique_ptr<Model> load(int objectType, Shader* program) {
-        return std::unique_ptr<Model>(
-            new Model(glm::mat4(1.0f), objectType, program, "Models//t//tri.obj"));
+        return std::make_unique<Model>(glm::mat4(1.0f), objectType, program, "Models//t//tri.obj");
     }
 
     glm::vec3 uniform3(GLuint program, const char* name) {

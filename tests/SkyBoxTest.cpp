@@ -80,7 +80,7 @@ TEST_F(SkyBoxTest, EachImageFillsItsCubeFaceWithTheTopRowFirst) {
         std::vector<unsigned char> face(kFaceSize * kFaceSize * 4);
         glGetTexImage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                       face.data());
-        const std::string name = SkyBox::kFacePaths[i];
+        const std::string& name = SkyBox::kFacePaths[i];
         expectColour(&face[0], kTop[i], name + " first row");
         expectColour(&face[(kFaceSize - 1) * kFaceSize * 4], kBottom[i], name + " last row");
     }

@@ -46,7 +46,7 @@ class SoundEngineTest : public ::testing::Test {
     // Writes a tone fixture into the test's folder and returns its path.
     std::string tone(const std::string& name, double frequency, double seconds,
                      bool mp3 = false) const {
-        const std::string path = (folder.path / name).string();
+        std::string path = (folder.path / name).string();
         writeToneFile(path, frequency, seconds, mp3);
         return path;
     }

@@ -42,8 +42,8 @@ class WorldTest : public ::testing::Test {
     WorldTest() : context(8, 8) { fixture::writePrograms(folder); }
 
     void enter() {
-        cwd.reset(new fixture::WorkingDirectory(folder.path));
-        shaders.reset(new ShaderManager());
+        cwd = std::make_unique<fixture::WorkingDirectory>(folder.path);
+        shaders = std::make_unique<ShaderManager>();
     }
 
     GlTestContext context;

@@ -39,6 +39,7 @@ void render(const std::string& data, const std::string& out, const std::vector<s
     int width = kViewSize * static_cast<int>(std::max<size_t>(views.size(), 2));
     PreviewRenderer renderer(width, kViewSize, data + "/Models/cubemap/clouds");
     std::vector<Placed> scene;
+    scene.reserve(files.size() + placements.size());
     for (const std::string& file : files) {
         scene.push_back({std::make_shared<PreviewModel>(data + "/" + file), glm::mat4(1.0f)});
     }
