@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing), checks that the package list names all the
 # build used, and runs the whole test suite on a virtual X server of its own, so the tests
-# that type into the game never touch a real desktop. Then runs the suite again on a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer, failing on any report or leak, and
-# fuzzes the loaders of outside files (sounds, images, models) for a minute each.
+# that type into the game never touch a real desktop; then clang-tidy on every source it
+# compiled. Then runs the suite again on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, failing on any report or leak, and fuzzes the loaders of outside
+# files (sounds, images, models) for a minute each.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -32,5 +33,6 @@ normal_run() (
 )
 
 stage "Tests" normal_run
+stage "clang-tidy" "$ROOT/scripts/tidy.sh" "$ROOT/build"
 stage "Tests under the sanitizers" "$ROOT/scripts/test-sanitized.sh"
 stage "Fuzzing" "$ROOT/scripts/fuzz.sh" 60
