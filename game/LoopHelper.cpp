@@ -39,10 +39,10 @@ constexpr float kLightNear = -5.0f;
 constexpr float kLightFar = 80.0f;
 // The water's animation runs ten times faster than the clock.
 constexpr double kWaterTimeFactor = 10.0;
-// Centred notices: drawn at 1.5 times the font size, shifted left by half their length.
+// Centred notices: drawn at 1.5 times the font size, or smaller where a narrow window has
+// no room for that.
 constexpr float kNoticeScale = 1.5f;
-constexpr float kNoticeCentre = 0.45f;
-constexpr float kNoticeCharShift = 0.5f * 0.025f;
+constexpr float kNoticeRoom = 0.96f; // share of the window's width a notice may take
 // The best time's line, just under the start prompt's.
 constexpr float kBestTimeLine = 0.66f;
 constexpr float kFrameTimeScale = 0.5f;
@@ -426,9 +426,8 @@ void LoopHelper::renderScenePass() {
 }
 
 void LoopHelper::drawNotice(const std::string& notice, float y) {
-    text->fontScale = kNoticeScale;
-    const float x = kNoticeCentre - static_cast<float>(notice.size()) * kNoticeCharShift;
-    text->drawText(notice, x, y);
+    text->fontScale = text->scaleToFit(notice, kNoticeScale, kNoticeRoom);
+    text->drawText(notice, text->centredX(notice), y);
     text->fontScale = 1.0f;
 }
 

@@ -142,7 +142,8 @@ class LoopHelper {
     void deleteScreenTargets();
     void refreshMatrices();
     void uploadUniforms();
-    // Draws a notice at scale 1.5, centred by its length, at height `y`.
+    // Draws a notice at scale 1.5 (less where the window is too narrow for it), centred in
+    // the window, at height `y`.
     void drawNotice(const std::string& notice, float y);
 };
 

@@ -134,6 +134,27 @@ void Text::drawText(const std::string& text, float x, float y) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+float Text::centredX(const std::string& text) const {
+    return 0.5f - advance(text) * fontScale / (2.0f * static_cast<float>(width));
+}
+
+float Text::scaleToFit(const std::string& text, float scale, float share) const {
+    const float room = share * static_cast<float>(width);
+    const float wide = advance(text) * scale;
+    return wide > room ? scale * room / wide : scale;
+}
+
+float Text::advance(const std::string& text) const {
+    float pixels = 0.0f;
+    for (const char c : text) {
+        const auto found = glyphs.find(c);
+        if (found != glyphs.end()) {
+            pixels += static_cast<float>(found->second.advance >> 6);
+        }
+    }
+    return pixels;
+}
+
 bool Text::loadGlyphs(void* faceHandle) {
     FT_Face face = static_cast<FT_Face>(faceHandle);
     bool complete = true;

@@ -43,6 +43,12 @@ class Text {
     // Draws `text` with its baseline `pixelHeight` pixels below the point (x, y) at the
     // current `fontScale`, with the depth and blending state of the caller.
     void drawText(const std::string& text, float x, float y);
+    // The x at which `text`, drawn at the current `fontScale`, sits in the middle of the
+    // window: half its advance left of the centre, whatever the window's shape.
+    float centredX(const std::string& text) const;
+    // The largest scale up to `scale` at which `text` takes at most `share` of the window's
+    // width.
+    float scaleToFit(const std::string& text, float scale, float share) const;
     // Follows a new framebuffer size: the layout at once, the glyphs rebuilt when their pixel
     // height changes.
     void resize(int width, int height);
@@ -61,6 +67,8 @@ class Text {
     glm::mat4 projection;
 
   private:
+    // The pen's advance over `text` in pixels at scale 1.
+    float advance(const std::string& text) const;
     // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each; false when a
     // glyph failed to load or a letter or digit came out empty.
     bool loadGlyphs(void* face);

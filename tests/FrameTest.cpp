@@ -29,10 +29,9 @@ namespace {
 
 using orvel::scene::SceneObject;
 
-// Notices are drawn at 1.5 times the font size, centred by their length.
+// Notices are drawn centred at 1.5 times the font size.
 TextProbe notice(int width, int height, const std::string& text, float y) {
-    const float x = 0.45f - static_cast<float>(text.size()) * 0.0125f;
-    return TextProbe(width, height, text, x, y, 1.5f);
+    return TextProbe(width, height, text, TextProbe::kCentred, y, 1.5f);
 }
 
 class FrameTest : public GameFixture {

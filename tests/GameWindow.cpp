@@ -85,9 +85,7 @@ void GameWindow::keyUp(const std::string& key) {
 }
 
 TextProbe GameWindow::notice(const std::string& text, float y) const {
-    // Notices are centred by their length.
-    const float x = 0.45f - static_cast<float>(text.size()) * 0.0125f;
-    return TextProbe(width, height, text, x, y, 1.5f);
+    return TextProbe(width, height, text, TextProbe::kCentred, y, 1.5f);
 }
 
 TextProbe GameWindow::prompt() const {

@@ -98,10 +98,9 @@ TEST(InstalledGameTest, TheLidorraCommandStartsTheGameFromAnyFolder) {
         {"cmake --install", installWithCmake},
         {"Debian package", unpackDebianPackage},
     };
-    // Notices are drawn at 1.5 times the font size, centred by their length.
-    const std::string promptText = "Press 'S' to start the game...";
-    const TextProbe prompt(kWidth, kHeight, promptText,
-                           0.45f - static_cast<float>(promptText.size()) * 0.0125f, 0.6f, 1.5f);
+    // Notices are drawn centred at 1.5 times the font size.
+    const TextProbe prompt(kWidth, kHeight, "Press 'S' to start the game...", TextProbe::kCentred,
+                           0.6f, 1.5f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         TempDir scratch;

@@ -143,7 +143,7 @@ TEST(TextFitTest, ThePromptAndTheHudFitFromSmallWindowsToLargeOnes) {
     const struct {
         int width;
         int height;
-    } windows[] = {{640, 480}, {800, 600}, {1024, 768}, {1920, 1080}, {3840, 2160}};
+    } windows[] = {{400, 300}, {640, 480}, {800, 600}, {1024, 768}, {1920, 1080}, {3840, 2160}};
     for (const auto& w : windows) {
         SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
         Text text(&font, w.width, w.height);
@@ -154,12 +154,16 @@ TEST(TextFitTest, ThePromptAndTheHudFitFromSmallWindowsToLargeOnes) {
             ascent = std::max(ascent, entry.second.bearing.y);
             descent = std::max(descent, entry.second.size.y - entry.second.bearing.y);
         }
-        // The start prompt as the game places it: scale 1.5, centred by its length.
+        // The start prompt as the game places it: scale 1.5 where it fits, centred.
+        text.fontScale = text.scaleToFit(prompt, 1.5f, 0.96f);
+        if (w.width >= 640) {
+            EXPECT_EQ(text.fontScale, 1.5f);
+        }
         float advance = 0.0f;
         for (const char c : prompt) {
-            advance += (text.glyphs.at(c).advance >> 6) * 1.5f;
+            advance += (text.glyphs.at(c).advance >> 6) * text.fontScale;
         }
-        const float left = w.width * (0.45f - prompt.size() * 0.0125f);
+        const float left = w.width * text.centredX(prompt);
         EXPECT_GE(left, 0.0f);
         EXPECT_LE(left + advance, static_cast<float>(w.width));
         // HUD lines at 0.001, 0.05 and 0.1 of the height, each with its baseline one pixel

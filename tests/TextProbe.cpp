@@ -33,7 +33,7 @@ std::set<std::pair<int, int>> coverage(int width, int height, const std::string&
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     renderer.fontScale = scale;
-    renderer.drawText(text, x, y);
+    renderer.drawText(text, x == TextProbe::kCentred ? renderer.centredX(text) : x, y);
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

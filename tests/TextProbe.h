@@ -11,6 +11,9 @@
 // its own with the game's font and "Font" program (working directory: the data folder).
 class TextProbe {
   public:
+    // As x: the string centred in the window, as the game centres its notices.
+    static constexpr float kCentred = -1.0f;
+
     // The string as the game draws it at window fractions (x, y) and `scale`, in a window of
     // `width` x `height`. Pixels also covered by `except` (drawn at the same place) are left
     // out, so "Time: 01:30" except "Time: 01:" probes only the seconds.

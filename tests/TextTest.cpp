@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 using orvel::scene::Text;
@@ -147,6 +148,35 @@ TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThePixelHeightDrop) {
     EXPECT_NEAR(largeHeight, normalHeight * 1.5, 1.5);
     const int normalWidth = normal.right - normal.left + 1;
     EXPECT_NEAR(large.right - large.left + 1, normalWidth * 1.5, 1.5);
+}
+
+TEST_F(TextTest, CentredTextHasEqualMarginsAtEitherScale) {
+    installFont();
+    GlTestContext context(kWidth, kHeight);
+    const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
+    Text text(fontProgram.get(), kWidth, kHeight);
+    const struct {
+        const char* text;
+        float scale;
+    } cases[] = {{"GAME PAUSED", 1.0f}, {"GAME PAUSED", 1.5f}, {"YOU WON!", 1.5f}, {"H", 1.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
+        text.fontScale = c.scale;
+        clearWindow();
+        text.drawText(c.text, text.centredX(c.text), 0.4f);
+        const Coverage ink = readCoverage();
+        ASSERT_GT(ink.count, 0);
+        // The advances are centred, so the ink's margins differ by the first glyph's left
+        // side bearing less the last one's right side bearing.
+        const std::string s = c.text;
+        const orvel::scene::Glyph& first = text.glyphs.at(s.front());
+        const orvel::scene::Glyph& last = text.glyphs.at(s.back());
+        const float rightBearing =
+            static_cast<float>(last.advance >> 6) - last.bearing.x - last.size.x;
+        EXPECT_NEAR(ink.left - (kWidth - 1 - ink.right), (first.bearing.x - rightBearing) * c.scale,
+                    2.0f);
+    }
+    text.fontScale = 1.0f;
 }
 
 TEST_F(TextTest, GlyphsFollowTheWindowHeight) {
