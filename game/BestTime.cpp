@@ -141,5 +141,15 @@ void BestTime::recordWin(double timeLeft) {
     if (std::rename(temporary.c_str(), file.c_str()) != 0) {
         reportWriteFailure("Best time cannot be kept in " + file + ": " + systemError());
         ::unlink(temporary.c_str());
+        return;
+    }
+    // The rename lives in the folder: flushing the folder makes it outlast a power cut, so a
+    // win just kept is not lost. A folder that cannot be flushed still holds the file.
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
     }
 }
