@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks in .clang-tidy on every source of ours the build compiles
-# (the game's floors, tests, benchmarks, tools), two files at a time, and prints only what it
-# finds. The build folder's compile_commands.json says how each file is compiled.
+# (the game's floors, tests, benchmarks, tools), one file per core at a time, and prints only
+# what it finds. The build folder's compile_commands.json says how each file is compiled.
 #
 # Usage: tidy.sh [build folder]
 # Exits 1 when anything is found, naming file, line and check.
@@ -15,11 +15,9 @@ if [ ! -f "$DATABASE" ]; then
     exit 1
 fi
 
-# Our sources only: the build's generated files and the fuzz targets (built by clang on their
-# own) are left out.
+# Our sources only: what the build generates in its own folder is left out.
 mapfile -t files < <(sed -n 's|^[[:space:]]*"file":[[:space:]]*"\(.*\)",\{0,1\}$|\1|p' "$DATABASE" |
-    grep -E "^$ROOT/(platform|render|audio|passes|view|game|input|app|tests|bench|tools)/" |
-    sort -u)
+    grep "^$ROOT/" | grep -v "^$BUILD/" | sort -u)
 if ((${#files[@]} == 0)); then
     echo "clang-tidy: $DATABASE names none of the project's sources"
     exit 1
