@@ -4,10 +4,12 @@
 
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sndfile.h>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -54,6 +56,16 @@ double MixedOutput::clock() {
     ALCint64SOFT nanoseconds = 0;
     getInteger64(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
     return static_cast<double>(nanoseconds) * 1e-9;
+}
+
+void MixedOutput::waitUntil(double mixSeconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (clock() < mixSeconds) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            throw std::runtime_error("the mix stopped advancing");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 MixedOutput MixedOutput::read() {

@@ -16,6 +16,11 @@ class MixedOutput {
     // Seconds mixed so far by the device of the current OpenAL context (every engine call
     // makes its own context current): a change made now is heard from this point of the mix.
     static double clock();
+    // Waits until the device has mixed up to `mixSeconds` on its clock(). Tests judge what
+    // they hear by the mix, not the wall clock: on a loaded machine the mixer may fall behind
+    // or the test may wake late, and only the mix says what has been played. Throws when the
+    // mix does not get there within a minute of wall time.
+    static void waitUntil(double mixSeconds);
     // Reads the finished mix, both channels summed to one.
     static MixedOutput read();
 

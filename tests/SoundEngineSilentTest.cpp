@@ -66,7 +66,9 @@ TEST(SoundEngineSilentTest,
     const std::string shortSound = (folder.path / "short.wav").string();
     const std::string loop = (folder.path / "loop.mp3").string();
     const std::string broken = (folder.path / "broken.mp3").string();
-    writeToneFile(shortSound, 440.0, 0.2);
+    // The silent engine keeps time by the wall clock: each check below stands well clear of
+    // the short sound's end, however late a loaded machine wakes the test.
+    writeToneFile(shortSound, 440.0, 1.0);
     writeToneFile(loop, 660.0, 0.1, true);
     folder.write("broken.mp3", std::string(3000, 'x'));
 
@@ -90,7 +92,7 @@ TEST(SoundEngineSilentTest,
         playing.push_back(engine->isCurrentlyPlaying(broken.c_str()));
         at(0.1);
         playing.push_back(engine->isCurrentlyPlaying(shortSound.c_str()));
-        at(0.35);
+        at(1.6);
         playing.push_back(engine->isCurrentlyPlaying(shortSound.c_str()));
         playing.push_back(engine->isCurrentlyPlaying(loop.c_str()));
         engine->stopAllSounds();

@@ -36,12 +36,26 @@ class SoundEngineTest : public ::testing::Test {
     }
     // Where in the mix we are now.
     static double now() { return MixedOutput::clock(); }
-    static void wait(double seconds) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
+    // Lets the mix run on by `seconds` from `from` (a point read off now()).
+    static void mixOn(double from, double seconds) { MixedOutput::waitUntil(from + seconds); }
     // Plays a file the way the game does: not paused, not tracked, no effects.
     static void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
         engine->play2D(file.c_str(), looped, false, false, irrklang::ESM_AUTO_DETECT, false);
+    }
+    // Where in the mix a change made by `change` took effect: not before `before`, surely by
+    // `after`. A test that is held up mid-call widens the span instead of moving the change.
+    struct Moment {
+        double before;
+        double after;
+    };
+    template <typename Change> static Moment at(Change change) {
+        Moment moment{now(), 0.0};
+        change();
+        moment.after = now();
+        return moment;
+    }
+    static Moment started(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
+        return at([&] { play(engine, file, looped); });
     }
     // Writes a tone fixture into the test's folder and returns its path.
     std::string tone(const std::string& name, double frequency, double seconds,
@@ -57,35 +71,35 @@ class SoundEngineTest : public ::testing::Test {
 } // namespace
 
 TEST_F(SoundEngineTest, PlaysWavAndMp3FilesAndMixesThem) {
-    const double length = 0.4;
+    const double length = 1.2;
     const std::string low = tone("low.wav", kLowTone, length);
     const std::string high = tone("high.mp3", kHighTone, length, true);
     irrklang::ISoundEngine* engine = createEngine();
     ASSERT_NE(engine, nullptr);
     ASSERT_TRUE(dynamic_cast<irrklang::SoundEngine*>(engine)->isAudible());
 
-    wait(0.1);
-    const double lowStart = now();
-    play(engine, low, false);
-    wait(0.2);
-    const double highStart = now();
-    play(engine, high, false);
-    wait(length + 0.2);
+    mixOn(now(), 0.1);
+    const Moment lowStart = started(engine, low, false);
+    mixOn(lowStart.after, 0.6);
+    const Moment highStart = started(engine, high, false);
+    mixOn(highStart.after, length + 0.3);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    const double lowEnd = lowStart + length;
-    const double highEnd = highStart + length;
-    EXPECT_LT(mix.toneLevel(kLowTone, 0.0, lowStart), kSilence);
-    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kSettle, highStart), kHeard);
-    EXPECT_LT(mix.toneLevel(kHighTone, lowStart + kSettle, highStart), kSilence);
+    EXPECT_LT(mix.toneLevel(kLowTone, 0.0, lowStart.before), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, lowStart.after + kSettle, highStart.before), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, lowStart.after + kSettle, highStart.before), kSilence);
     // Both at once.
-    EXPECT_GT(mix.toneLevel(kLowTone, highStart + kSettle, lowEnd), kHeard);
-    EXPECT_GT(mix.toneLevel(kHighTone, highStart + kSettle, lowEnd), kHeard);
+    EXPECT_GT(mix.toneLevel(kLowTone, highStart.after + kSettle, lowStart.before + length), kHeard);
+    EXPECT_GT(mix.toneLevel(kHighTone, highStart.after + kSettle, lowStart.before + length),
+              kHeard);
     // Each played once.
-    EXPECT_LT(mix.toneLevel(kLowTone, lowEnd + kSettle, mix.seconds()), kSilence);
-    EXPECT_GT(mix.toneLevel(kHighTone, lowEnd + kSettle, highEnd), kHeard);
-    EXPECT_LT(mix.toneLevel(kHighTone, highEnd + kSettle, mix.seconds()), kSilence);
+    EXPECT_LT(mix.toneLevel(kLowTone, lowStart.after + length + kSettle, mix.seconds()), kSilence);
+    EXPECT_GT(
+        mix.toneLevel(kHighTone, lowStart.after + length + kSettle, highStart.before + length),
+        kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, highStart.after + length + kSettle, mix.seconds()),
+              kSilence);
 }
 
 TEST_F(SoundEngineTest, LoopedFileGoesOnPastItsLengthUntilStopped) {
@@ -93,19 +107,17 @@ TEST_F(SoundEngineTest, LoopedFileGoesOnPastItsLengthUntilStopped) {
     const std::string loop = tone("loop.wav", kLowTone, length);
     irrklang::ISoundEngine* engine = createEngine();
 
-    const double loopStart = now();
-    play(engine, loop, true);
-    wait(4 * length);
+    const Moment loopStart = started(engine, loop, true);
+    mixOn(loopStart.after, 4 * length);
     EXPECT_TRUE(engine->isCurrentlyPlaying(loop.c_str()));
-    const double stop = now();
-    engine->stopAllSounds();
+    const Moment stop = at([&] { engine->stopAllSounds(); });
     EXPECT_FALSE(engine->isCurrentlyPlaying(loop.c_str()));
-    wait(0.2);
+    mixOn(stop.after, 0.2);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kLowTone, loopStart + length + kSettle, stop), kHeard);
-    EXPECT_LT(mix.toneLevel(kLowTone, stop + kSettle, mix.seconds()), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, loopStart.after + length + kSettle, stop.before), kHeard);
+    EXPECT_LT(mix.toneLevel(kLowTone, stop.after + kSettle, mix.seconds()), kSilence);
 }
 
 TEST_F(SoundEngineTest, VolumeAppliesAtOnceToWhatIsPlaying) {
@@ -113,33 +125,32 @@ TEST_F(SoundEngineTest, VolumeAppliesAtOnceToWhatIsPlaying) {
     irrklang::ISoundEngine* engine = createEngine();
     EXPECT_FLOAT_EQ(engine->getSoundVolume(), 1.0f);
 
-    const double loopStart = now();
-    play(engine, loop, true);
-    wait(0.2);
-    const double silenced = now();
-    engine->setSoundVolume(0.0f);
-    wait(0.2);
-    const double restored = now();
-    engine->setSoundVolume(1.0f);
-    wait(0.2);
-    const double quarter = now();
-    engine->setSoundVolume(0.25f);
-    wait(0.2);
+    const Moment loopStart = started(engine, loop, true);
+    mixOn(loopStart.after, 0.3);
+    const Moment silenced = at([&] { engine->setSoundVolume(0.0f); });
+    mixOn(silenced.after, 0.3);
+    const Moment restored = at([&] { engine->setSoundVolume(1.0f); });
+    mixOn(restored.after, 0.3);
+    const Moment quarter = at([&] { engine->setSoundVolume(0.25f); });
+    mixOn(quarter.after, 0.3);
     const double end = now();
     EXPECT_FLOAT_EQ(engine->getSoundVolume(), 0.25f);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    const double full = mix.toneLevel(kLowTone, loopStart + kSettle, silenced);
+    const double full = mix.toneLevel(kLowTone, loopStart.after + kSettle, silenced.before);
     EXPECT_GT(full, kHeard);
-    EXPECT_LT(mix.toneLevel(kLowTone, silenced + kSettle, restored), kSilence);
-    EXPECT_NEAR(mix.toneLevel(kLowTone, restored + kSettle, quarter), full, 0.1 * full);
-    EXPECT_NEAR(mix.toneLevel(kLowTone, quarter + kSettle, end), 0.25 * full, 0.05 * full);
+    EXPECT_LT(mix.toneLevel(kLowTone, silenced.after + kSettle, restored.before), kSilence);
+    EXPECT_NEAR(mix.toneLevel(kLowTone, restored.after + kSettle, quarter.before), full,
+                0.1 * full);
+    EXPECT_NEAR(mix.toneLevel(kLowTone, quarter.after + kSettle, end), 0.25 * full, 0.05 * full);
 }
 
 TEST_F(SoundEngineTest, IsPlayingExactlyWhileASoundOfThatNamePlays) {
-    tone("sounds/short.wav", kLowTone, 0.2);
-    tone("sounds/other.wav", kHighTone, 0.2);
+    // Long enough that every check below stands half a second from the nearest end.
+    const double length = 2.0;
+    tone("sounds/short.wav", kLowTone, length);
+    tone("sounds/other.wav", kHighTone, length);
     // The game names its files with backslashes, relative to the working directory.
     const std::filesystem::path workingDirectory = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
@@ -147,16 +158,16 @@ TEST_F(SoundEngineTest, IsPlayingExactlyWhileASoundOfThatNamePlays) {
     const char* shortSound = "sounds\\short.wav";
 
     EXPECT_FALSE(engine->isCurrentlyPlaying(shortSound));
-    play(engine, shortSound, false);
+    const Moment first = started(engine, shortSound, false);
     EXPECT_TRUE(engine->isCurrentlyPlaying(shortSound));
     EXPECT_TRUE(engine->isCurrentlyPlaying("sounds/short.wav")) << "the same file";
     EXPECT_FALSE(engine->isCurrentlyPlaying("sounds\\other.wav"));
     // A second start while the first still plays: playing until the later one ends.
-    wait(0.1);
-    play(engine, shortSound, false);
-    wait(0.15);
-    EXPECT_TRUE(engine->isCurrentlyPlaying(shortSound));
-    wait(0.2);
+    mixOn(first.after, 1.0);
+    const Moment second = started(engine, shortSound, false);
+    mixOn(first.after, length + 0.5);
+    EXPECT_TRUE(engine->isCurrentlyPlaying(shortSound)) << "the first has ended, not the second";
+    mixOn(second.after, length + 0.5);
     EXPECT_FALSE(engine->isCurrentlyPlaying(shortSound));
     EXPECT_EQ(dynamic_cast<irrklang::SoundEngine*>(engine)->soundsHeld(), 0u);
     engine->drop();
@@ -164,7 +175,7 @@ TEST_F(SoundEngineTest, IsPlayingExactlyWhileASoundOfThatNamePlays) {
 }
 
 TEST_F(SoundEngineTest, MissingOrBrokenFilesPlayNothing) {
-    const std::string good = tone("good.wav", kLowTone, 0.2);
+    const std::string good = tone("good.wav", kLowTone, 0.6);
     struct Case {
         std::string name;
         std::string content;
@@ -199,22 +210,21 @@ TEST_F(SoundEngineTest, MissingOrBrokenFilesPlayNothing) {
         named += "Error: Could not read sound file " + file + "\n";
     }
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), named);
-    wait(0.2);
+    mixOn(now(), 0.2);
     // The engine still plays what it can.
-    const double goodStart = now();
-    play(engine, good, false);
+    const Moment goodStart = started(engine, good, false);
     EXPECT_TRUE(engine->isCurrentlyPlaying(good.c_str()));
-    wait(0.3);
+    mixOn(goodStart.after, 0.3);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_LT(mix.toneLevel(kLowTone, 0.0, goodStart), kSilence);
-    EXPECT_GT(mix.toneLevel(kLowTone, goodStart + kSettle, goodStart + 0.2), kHeard);
+    EXPECT_LT(mix.toneLevel(kLowTone, 0.0, goodStart.before), kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, goodStart.after + kSettle, goodStart.before + 0.2), kHeard);
 }
 
 TEST_F(SoundEngineTest, FinishedSoundsLetGoOfTheirSources) {
     const std::string blip = tone("blip.wav", kHighTone, 0.05);
-    const std::string low = tone("low.wav", kLowTone, 0.2);
+    const std::string low = tone("low.wav", kLowTone, 0.6);
     irrklang::ISoundEngine* engine = createEngine();
     auto* soundEngine = dynamic_cast<irrklang::SoundEngine*>(engine);
     // More sounds at once than the device has sources, several times over: the ones left
@@ -227,17 +237,17 @@ TEST_F(SoundEngineTest, FinishedSoundsLetGoOfTheirSources) {
         }
         EXPECT_GT(soundEngine->soundsHeld(), 0u);
         EXPECT_LE(soundEngine->soundsHeld(), static_cast<size_t>(kSoundsPerRound));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        // Three times the blip's length on the mix's own clock.
+        mixOn(now(), 0.15);
         EXPECT_FALSE(engine->isCurrentlyPlaying(blip.c_str()));
         EXPECT_EQ(soundEngine->soundsHeld(), 0u) << "round " << round;
     }
-    const double lowStart = now();
-    play(engine, low, false);
-    wait(0.3);
+    const Moment lowStart = started(engine, low, false);
+    mixOn(lowStart.after, 0.8);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kLowTone, lowStart + kSettle, lowStart + 0.2), kHeard);
+    EXPECT_GT(mix.toneLevel(kLowTone, lowStart.after + kSettle, lowStart.before + 0.6), kHeard);
 }
 
 TEST_F(SoundEngineTest, LastReleaseDestroysTheEngineAndTheLastEngineClosesTheOutput) {
@@ -248,19 +258,27 @@ TEST_F(SoundEngineTest, LastReleaseDestroysTheEngineAndTheLastEngineClosesTheOut
     EXPECT_FALSE(first->drop());
     EXPECT_EQ(first->getReferenceCount(), 1);
 
-    // The output records while any engine is alive, and stops with the last.
+    // The output records while any engine is alive, and stops with the last. The writer
+    // runs in real time: a loaded machine may hold it back for a while, so growth is waited
+    // for (up to 10 s), while no growth is judged over half a second.
     const auto mixSize = [] { return std::filesystem::file_size(MixedOutput::filePath()); };
     const auto sizeGrowsWithin = [&mixSize](int milliseconds) {
         const auto before = mixSize();
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        return mixSize() > before;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (mixSize() > before) {
+                return true;
+            }
+        }
+        return false;
     };
-    EXPECT_TRUE(sizeGrowsWithin(200));
+    EXPECT_TRUE(sizeGrowsWithin(10000));
     EXPECT_TRUE(first->drop());
-    EXPECT_TRUE(sizeGrowsWithin(200)) << "the second engine still uses the output";
+    EXPECT_TRUE(sizeGrowsWithin(10000)) << "the second engine still uses the output";
     EXPECT_TRUE(second->drop());
-    EXPECT_FALSE(sizeGrowsWithin(200));
-    EXPECT_GT(MixedOutput::read().seconds(), 0.3);
+    EXPECT_FALSE(sizeGrowsWithin(500));
+    EXPECT_GT(MixedOutput::read().seconds(), 0.0);
 }
 
 TEST(SoundEngineFactoryTest, GivesNoEngineForAnUnknownDriverOrVersion) {
@@ -281,7 +299,8 @@ TEST(SoundEngineFactoryTest, GivesNoEngineForAnUnknownDriverOrVersion) {
 }
 
 TEST_F(SoundEngineTest, APreloadedFileSoundsTheSameAndAProblemIsNamedOnlyWhenPlayed) {
-    const std::string music = tone("music.wav", kHighTone, 0.3);
+    const double length = 1.0;
+    const std::string music = tone("music.wav", kHighTone, length);
     const std::string missing = (folder.path / "missing.wav").string();
     irrklang::ISoundEngine* engine = createEngine();
     ::testing::internal::CaptureStdout();
@@ -290,32 +309,32 @@ TEST_F(SoundEngineTest, APreloadedFileSoundsTheSameAndAProblemIsNamedOnlyWhenPla
         engine->preload(file.c_str()); // the second preload of a file changes nothing
     }
     engine->preload(nullptr);
-    wait(0.1); // the decoder has long finished
+    mixOn(now(), 0.1); // the decoder has long finished
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
     ::testing::internal::CaptureStdout();
-    const double start = now();
-    play(engine, music, false);
+    const Moment start = started(engine, music, false);
     EXPECT_TRUE(engine->isCurrentlyPlaying(music.c_str()));
     play(engine, missing, false);
     EXPECT_FALSE(engine->isCurrentlyPlaying(missing.c_str()));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "Error: Could not read sound file " + missing + "\n");
-    wait(0.4);
+    mixOn(start.after, length + 0.1);
     // A preload right before the play waits for its decoder, and a preload after it is the
     // clip already kept.
-    const std::string second = tone("second.wav", kLowTone, 0.2);
+    const std::string second = tone("second.wav", kLowTone, length);
     engine->preload(second.c_str());
-    const double secondStart = now();
-    play(engine, second, false);
+    const Moment secondStart = started(engine, second, false);
     engine->preload(second.c_str());
     EXPECT_TRUE(engine->isCurrentlyPlaying(second.c_str()));
-    wait(0.3);
+    mixOn(secondStart.after, length + 0.1);
     engine->drop();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kHighTone, start + kSettle, start + 0.25), kHeard);
-    EXPECT_LT(mix.toneLevel(kHighTone, start + 0.3 + kSettle, secondStart), kSilence);
-    EXPECT_GT(mix.toneLevel(kLowTone, secondStart + kSettle, secondStart + 0.15), kHeard);
+    EXPECT_GT(mix.toneLevel(kHighTone, start.after + kSettle, start.before + length), kHeard);
+    EXPECT_LT(mix.toneLevel(kHighTone, start.after + length + kSettle, secondStart.before),
+              kSilence);
+    EXPECT_GT(mix.toneLevel(kLowTone, secondStart.after + kSettle, secondStart.before + length),
+              kHeard);
 }

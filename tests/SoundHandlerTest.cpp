@@ -8,6 +8,7 @@
 #include "audio/SoundHandler.h"
 #include "platform/SoundEngine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,14 +35,19 @@ constexpr double kScream = 700.0;
 constexpr double kMeow = 900.0;
 constexpr double kGrooming = 1300.0;
 constexpr double kPurring = 2500.0;
+// Lengths in seconds. What a test checks while a sound plays stands far from its end, so a
+// test held up on a loaded machine still checks what it means to.
+constexpr double kBlockerSeconds = 1.0; // scream and meow
+constexpr double kGroomingSeconds = 1.0;
+constexpr double kPurringSeconds = 2.0;
 const Fixture kFixtures[] = {
     {"Media/background.wav", kBackground, 0.2, false},
-    {"Media/cat-scream.mp3", kScream, 0.3, true},
-    {"Media/cat-meow.wav", kMeow, 0.3, false},
-    {"Media/cat-grooming.wav", kGrooming, 0.25, false},
+    {"Media/cat-scream.mp3", kScream, kBlockerSeconds, true},
+    {"Media/cat-meow.wav", kMeow, kBlockerSeconds, false},
+    {"Media/cat-grooming.wav", kGrooming, kGroomingSeconds, false},
     {"Media/splash.mp3", 1700.0, 0.2, true},
     {"Media/gameOver.mp3", 2100.0, 0.2, true},
-    {"Media/cat-purring.wav", kPurring, 0.6, false},
+    {"Media/cat-purring.wav", kPurring, kPurringSeconds, false},
     {"Media/bonus.mp3", 2900.0, 0.2, true},
 };
 
@@ -71,8 +77,18 @@ class SoundHandlerTest : public ::testing::Test {
     static SoundHandler* createHandler() { return new SoundHandler(); }
     // Where in the mix we are now.
     static double now() { return MixedOutput::clock(); }
-    static void wait(double seconds) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    // Lets the mix run on by `seconds` from `from` (a point read off now()).
+    static void mixOn(double from, double seconds) { MixedOutput::waitUntil(from + seconds); }
+    // Where in the mix a change took effect: not before `before`, surely by `after`.
+    struct Moment {
+        double before;
+        double after;
+    };
+    template <typename Change> static Moment at(Change change) {
+        Moment moment{now(), 0.0};
+        change();
+        moment.after = now();
+        return moment;
     }
 
     TempDir folder;
@@ -110,22 +126,22 @@ TEST_F(SoundHandlerTest, StartsAudibleWithTheGameSoundsQuietly) {
 
 TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
     SoundHandler* handler = createHandler();
-    const double begin = now();
-    play(handler->musicEngine, handler->backgroundSound, true);
-    play(handler->effectsEngine, handler->purringSound, false);
-    wait(0.25);
-    const double stop = now();
-    handler->musicEngine->stopAllSounds();
+    const Moment begin = at([&] {
+        play(handler->musicEngine, handler->backgroundSound, true);
+        play(handler->effectsEngine, handler->purringSound, false);
+    });
+    mixOn(begin.after, 0.4);
+    const Moment stop = at([&] { handler->musicEngine->stopAllSounds(); });
     EXPECT_FALSE(handler->musicEngine->isCurrentlyPlaying(handler->backgroundSound.c_str()));
     EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(handler->purringSound.c_str()));
-    wait(0.45);
+    mixOn(stop.after, 0.6);
     delete handler;
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kBackground, begin + kSettle, stop), kHeard);
-    EXPECT_GT(mix.toneLevel(kPurring, begin + kSettle, stop), kHeard);
-    EXPECT_LT(mix.toneLevel(kBackground, stop + kSettle, mix.seconds()), kSilence);
-    EXPECT_GT(mix.toneLevel(kPurring, stop + kSettle, begin + 0.6 - kSettle), kHeard);
+    EXPECT_GT(mix.toneLevel(kBackground, begin.after + kSettle, stop.before), kHeard);
+    EXPECT_GT(mix.toneLevel(kPurring, begin.after + kSettle, stop.before), kHeard);
+    EXPECT_LT(mix.toneLevel(kBackground, stop.after + kSettle, mix.seconds()), kSilence);
+    EXPECT_GT(mix.toneLevel(kPurring, stop.after + kSettle, stop.after + 0.5), kHeard);
 }
 
 TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
@@ -135,27 +151,28 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
     EXPECT_TRUE(handler->muted);
     EXPECT_FLOAT_EQ(handler->musicEngine->getSoundVolume(), 0.0f);
     EXPECT_FLOAT_EQ(handler->effectsEngine->getSoundVolume(), 0.0f);
-    const double begin = now();
-    play(handler->musicEngine, handler->backgroundSound, true);
-    play(handler->effectsEngine, handler->purringSound, false);
-    wait(0.25);
+    const Moment begin = at([&] {
+        play(handler->musicEngine, handler->backgroundSound, true);
+        play(handler->effectsEngine, handler->purringSound, false);
+    });
+    mixOn(begin.after, 0.3);
     EXPECT_TRUE(handler->musicEngine->isCurrentlyPlaying(handler->backgroundSound.c_str()));
     EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(handler->purringSound.c_str()));
-    const double unmute = now();
-    handler->toggleMute();
+    const Moment unmute = at([&] { handler->toggleMute(); });
     EXPECT_FALSE(handler->muted);
     EXPECT_FLOAT_EQ(handler->musicEngine->getSoundVolume(), 0.2f);
     EXPECT_FLOAT_EQ(handler->effectsEngine->getSoundVolume(), 0.6f);
-    wait(0.25);
+    mixOn(unmute.after, 0.4);
     const double end = now();
     delete handler;
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_LT(mix.toneLevel(kBackground, 0.0, unmute), kSilence);
-    EXPECT_LT(mix.toneLevel(kPurring, 0.0, unmute), kSilence);
-    const double music = mix.toneLevel(kBackground, unmute + kSettle, end);
-    const double purringEnd = begin + 0.6;
-    const double effects = mix.toneLevel(kPurring, unmute + kSettle, std::min(end, purringEnd));
+    EXPECT_LT(mix.toneLevel(kBackground, 0.0, unmute.before), kSilence);
+    EXPECT_LT(mix.toneLevel(kPurring, 0.0, unmute.before), kSilence);
+    const double music = mix.toneLevel(kBackground, unmute.after + kSettle, end);
+    const double purringEnd = begin.before + kPurringSeconds;
+    const double effects =
+        mix.toneLevel(kPurring, unmute.after + kSettle, std::min(end, purringEnd));
     EXPECT_GT(music, kHeard);
     // The effects play three times as loud as the music (0.6 against 0.2).
     EXPECT_NEAR(effects / music, 3.0, 0.3);
@@ -175,25 +192,25 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
         {handler->meowSound, false},
     };
     struct Heard {
-        double begin;
-        double turnAgain;
+        Moment begin;
+        Moment turnAgain;
     };
     std::vector<Heard> moments;
     for (const Case& c : cases) {
-        wait(0.1);
-        const double begin = now();
-        if (!c.blocker.empty()) {
-            play(effects, c.blocker, false);
-        }
-        handler->playTurnSound();
+        mixOn(now(), 0.1);
+        const Moment begin = at([&] {
+            if (!c.blocker.empty()) {
+                play(effects, c.blocker, false);
+            }
+            handler->playTurnSound();
+        });
         EXPECT_EQ(effects->isCurrentlyPlaying(grooming), c.groomingPlays) << c.blocker;
-        // Once the blocker has ended, turning plays the grooming sound.
-        wait(0.35);
-        const double turnAgain = now();
-        handler->playTurnSound();
+        // Once the blocker and the grooming sound have ended, turning plays the grooming sound.
+        mixOn(begin.after, std::max(kBlockerSeconds, kGroomingSeconds) + 0.3);
+        const Moment turnAgain = at([&] { handler->playTurnSound(); });
         EXPECT_TRUE(effects->isCurrentlyPlaying(grooming)) << c.blocker;
         moments.push_back({begin, turnAgain});
-        wait(0.4);
+        mixOn(turnAgain.after, kGroomingSeconds + 0.3);
     }
     // Every turn starts another grooming sound, even while one still plays.
     handler->playTurnSound();
@@ -204,15 +221,18 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
 
     const MixedOutput mix = MixedOutput::read();
     for (size_t i = 1; i < moments.size(); ++i) {
-        EXPECT_LT(mix.toneLevel(kGrooming, moments[i].begin + kSettle, moments[i].turnAgain),
-                  kSilence)
+        EXPECT_LT(
+            mix.toneLevel(kGrooming, moments[i].begin.after + kSettle, moments[i].turnAgain.before),
+            kSilence)
             << cases[i].blocker;
-        EXPECT_GT(mix.toneLevel(kGrooming, moments[i].turnAgain + kSettle,
-                                moments[i].turnAgain + 0.25 - kSettle),
+        EXPECT_GT(mix.toneLevel(kGrooming, moments[i].turnAgain.after + kSettle,
+                                moments[i].turnAgain.before + kGroomingSeconds - kSettle),
                   kHeard)
             << cases[i].blocker;
     }
-    EXPECT_GT(mix.toneLevel(kScream, moments[1].begin + kSettle, moments[1].begin + 0.3), kHeard);
+    EXPECT_GT(mix.toneLevel(kScream, moments[1].begin.after + kSettle,
+                            moments[1].begin.before + kBlockerSeconds),
+              kHeard);
 }
 
 TEST_F(SoundHandlerTest, MissingEnginesAreNeverCalled) {
