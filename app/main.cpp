@@ -1,6 +1,7 @@
 // Lidorra with Sir Pelluric: entry point. Parses the command line, opens the window, builds
 // the game and runs the frame loop until Escape or the window is closed.
 
+#include "app/CommandLineHelp.h"
 #include "app/DisplaySettings.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
@@ -11,6 +12,7 @@
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
+#include <iostream>
 
 namespace {
 
@@ -23,6 +25,10 @@ bool escapePressed(GLFWwindow* window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version answer without opening a window.
+    if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
+        return *status;
+    }
     DisplaySettings* displaySettings = new DisplaySettings(argc, argv);
     GLFWwindow* window = displaySettings->createWindow();
 

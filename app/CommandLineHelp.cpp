@@ -1,0 +1,57 @@
+#include "app/CommandLineHelp.h"
+
+#include <cstring>
+#include <ostream>
+
+#ifndef LIDORRA_VERSION
+#error "LIDORRA_VERSION is set by the build"
+#endif
+
+std::string CommandLineHelp::versionText() {
+    return std::string("lidorra ") + LIDORRA_VERSION + "\n";
+}
+
+std::string CommandLineHelp::usageText() {
+    return "Usage: lidorra [WIDTH HEIGHT REFRESH [-f]]\n"
+           "       lidorra --help | --version\n"
+           "\n"
+           "Lidorra with Sir Pelluric: a cat runs, turns and jumps across a swimming pool and\n"
+           "has 90 seconds to catch six mice. Green mice cost a life, hearts give one, clocks\n"
+           "add 25 seconds; falling into the water loses the game.\n"
+           "\n"
+           "Arguments:\n"
+           "  WIDTH HEIGHT REFRESH  window size in screen coordinates and refresh rate in Hz;\n"
+           "                        read only when all three are given (default 1024 768 60)\n"
+           "  -f                    after the three numbers: full screen at that refresh rate\n"
+           "  -h, --help            print this help and exit\n"
+           "  --version             print the version and exit\n"
+           "\n"
+           "Keys:\n"
+           "  S start a game        P pause / resume     Arrow up run     Arrow left/right turn\n"
+           "  Space jump            Mouse turn and tilt  Wheel zoom       E attach camera\n"
+           "  M mute / unmute       F1 help overlay      F2 frame rate    F3-F9 render switches\n"
+           "  F11 full screen       Esc quit\n"
+           "  A gamepad plays too: left stick or d-pad runs and turns, A jumps, Start starts,\n"
+           "  Back pauses, the right stick looks around.\n"
+           "\n"
+           "Environment:\n"
+           "  LIDORRA_SEED   an unsigned integer: the same layout of the pool on every run\n"
+           "  XDG_DATA_HOME  where the best time is kept (default ~/.local/share)\n"
+           "\n"
+           "Your best time is kept in $XDG_DATA_HOME/lidorra/best-time\n"
+           "(without XDG_DATA_HOME, in ~/.local/share/lidorra/best-time).\n";
+}
+
+std::optional<int> CommandLineHelp::answer(int argc, const char* const* argv, std::ostream& out) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            out << usageText();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            out << versionText();
+            return 0;
+        }
+    }
+    return std::nullopt;
+}

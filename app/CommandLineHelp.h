@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The command line's own questions, answered before any window opens: "--help" (or "-h")
+// prints how to start and play the game, "--version" prints the version. Everything else on
+// the command line is the window's business (DisplaySettings).
+class CommandLineHelp {
+  public:
+    // "lidorra 1.0.0"
+    static std::string versionText();
+    // The usage: arguments, keys in short, environment variables, where the best time is
+    // kept.
+    static std::string usageText();
+
+    // When any argument asks for the help or the version, prints it to `out` and returns the
+    // exit status (0); otherwise returns nothing and prints nothing. The first such argument
+    // counts.
+    static std::optional<int> answer(int argc, const char* const* argv, std::ostream& out);
+};

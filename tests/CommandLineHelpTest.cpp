@@ -1,0 +1,53 @@
+// The real binary answers --help and --version at once: exit status 0, the answer on standard
+// output, and no window (no display is given, and the folder holds no data).
+
+#include "ChildProcess.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+TEST(CommandLineHelpTest, HelpAndVersionAnswerWithoutOpeningAWindow) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine; // empty: the version line
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, "Usage: lidorra [WIDTH HEIGHT REFRESH [-f]]"},
+        {{"-h"}, "Usage: lidorra [WIDTH HEIGHT REFRESH [-f]]"},
+        {{"800", "600", "60", "--help"}, "Usage: lidorra [WIDTH HEIGHT REFRESH [-f]]"},
+        {{"abc", "-h"}, "Usage: lidorra [WIDTH HEIGHT REFRESH [-f]]"},
+        {{"--version"}, ""},
+        {{"--version", "--help"}, ""},
+    };
+    TempDir emptyFolder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " ... " + c.args.back());
+        ChildProcess game(LIDORRA_BINARY, c.args, emptyFolder.path.string(), {{"DISPLAY", ""}});
+        EXPECT_EQ(game.wait(20.0), 0);
+        EXPECT_EQ(game.errors, "");
+        const std::string firstLine = game.output.substr(0, game.output.find('\n'));
+        if (c.firstLine.empty()) {
+            EXPECT_TRUE(
+                std::regex_match(game.output, std::regex("lidorra [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+                << game.output;
+        } else {
+            EXPECT_EQ(firstLine, c.firstLine);
+            // The usage names what a player needs to know.
+            for (const char* needed : {"-f", "--version", "Space", "Esc", "LIDORRA_SEED",
+                                       "XDG_DATA_HOME", "lidorra/best-time"}) {
+                EXPECT_NE(game.output.find(needed), std::string::npos) << needed;
+            }
+        }
+    }
+}
+
+TEST(CommandLineHelpTest, OtherArgumentsStillStartTheGame) {
+    // Unknown words are not questions: the game starts as before, and without its data folder
+    // it stops with its usual line.
+    TempDir emptyFolder;
+    ChildProcess game(LIDORRA_BINARY, {"--helpme", "-hv", "-v"}, emptyFolder.path.string(),
+                      {{"DISPLAY", ""}});
+    EXPECT_EQ(game.wait(20.0), 1);
+    EXPECT_EQ(game.output.find("Usage:"), std::string::npos) << game.output;
+}
