@@ -3,7 +3,8 @@
 # dependency files under the build folder) and every library on a link line must come from a
 # Debian package that the list names or that one of them pulls in (dependencies only, not
 # recommends or suggests). Otherwise a fresh machine fails where this one, with a package
-# installed by hand, passes.
+# installed by hand, passes. Twice: the game's own targets (what ./play.sh builds) against
+# the play set alone, and the whole build against both sets.
 #
 # Usage: check-packages.sh [build folder] [package list]
 # Exits 1 naming each missing package and one file that needs it.
@@ -15,29 +16,40 @@ LIST="${2:-$ROOT/scripts/debian-packages.txt}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-listed() { sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$LIST"; }
+listed() { "$ROOT/scripts/packages.sh" "$1" "$LIST"; }
 
-# Files the build used: absolute paths outside the source and build folders, normalised
-# without following links (dpkg knows a library by the name the package ships).
-{
-    find "$BUILD" -name '*.d' -path '*CMakeFiles*' -exec cat {} + |
-        tr ' \\' '\n\n' | sed -e 's/:$//' | grep '^/' || true
-    find "$BUILD" -name link.txt -path '*CMakeFiles*' -exec cat {} + | tr ' ' '\n' |
-        while read -r word; do
-            case "$word" in
-                -l*)
-                    found="$(${CXX:-c++} -print-file-name="lib${word#-l}.so")"
-                    case "$found" in /*) echo "$found" ;; esac
-                    ;;
-                /*) echo "$word" ;;
-            esac
-        done
-} | xargs -r realpath -m -s -- | grep -v -e "^$ROOT/" -e "^$BUILD/" | sort -u >"$WORK/files"
-
+# Files that the targets in the given folders used: absolute paths outside the source and
+# build folders, normalised without following links (dpkg knows a library by the name the
+# package ships).
+used_files() {
+    {
+        find "$@" -name '*.d' -path '*CMakeFiles*' -exec cat {} + |
+            tr ' \\' '\n\n' | sed -e 's/:$//' | grep '^/' || true
+        find "$@" -name link.txt -path '*CMakeFiles*' -exec cat {} + | tr ' ' '\n' |
+            while read -r word; do
+                case "$word" in
+                    -l*)
+                        found="$(${CXX:-c++} -print-file-name="lib${word#-l}.so")"
+                        case "$found" in /*) echo "$found" ;; esac
+                        ;;
+                    /*) echo "$word" ;;
+                esac
+            done
+    } | xargs -r realpath -m -s -- | grep -v -e "^$ROOT/" -e "^$BUILD/" | sort -u
+}
+used_files "$BUILD" >"$WORK/files"
 if [ ! -s "$WORK/files" ]; then
     echo "Package check: no dependency files under $BUILD (build it first)"
     exit 1
 fi
+# The game's own targets: those that building the game builds, read off make's plan for it.
+mapfile -t GAME_TARGETS < <(cmake --build "$BUILD" --target lidorra -- -n 2>/dev/null |
+    grep -o "$BUILD/[^ ]*CMakeFiles/[A-Za-z0-9_]*\.dir" | sort -u)
+if ((${#GAME_TARGETS[@]} == 0)); then
+    echo "Package check: cannot tell the game's own targets in $BUILD"
+    exit 1
+fi
+used_files "${GAME_TARGETS[@]}" >"$WORK/game-files"
 
 # Owner of each file. dpkg knows a file by the path its package ships: try the path as the
 # build saw it, then with links resolved, then across the /lib and /usr/lib merge.
@@ -63,28 +75,43 @@ while read -r file; do
     fi
 done <"$WORK/unowned"
 
-# The list's closure: what it names, what that depends on, and the essential packages that
+# A set's closure: what it names, what that depends on, and the essential packages that
 # every Debian system has.
-mapfile -t packages < <(listed)
-{
-    apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
-        --no-replaces --no-enhances "${packages[@]}" | grep -v '^ ' | tr -d '<>'
-    dpkg-query -W -f='${Package} ${Essential}\n' | awk '$2 == "yes" { print $1 }'
-} | sed 's/:.*//' | sort -u >"$WORK/closure"
-
-# A file is covered when any of its owners lies in the closure.
-status=0
-awk -F'\t' -v closure="$WORK/closure" '
-    BEGIN { while ((getline name < closure) > 0) have[name] = 1 }
+closure() {
+    local packages
+    mapfile -t packages < <(listed "$1")
     {
-        n = split($2, owner, ", ")
-        covered = 0
-        for (i = 1; i <= n; ++i) if (owner[i] in have) covered = 1
-        if (!covered && !(owner[1] in reported)) {
-            reported[owner[1]] = 1
-            printf "Missing package: %s (needed by %s)\n", owner[1], $1
-        }
-    }' <(sort "$WORK/owned") >"$WORK/missing"
+        apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+            --no-replaces --no-enhances "${packages[@]}" | grep -v '^ ' | tr -d '<>'
+        dpkg-query -W -f='${Package} ${Essential}\n' | awk '$2 == "yes" { print $1 }'
+    } | sed 's/:.*//' | sort -u
+}
+closure all >"$WORK/closure"
+closure play >"$WORK/play-closure"
+
+# A file is covered when any of its owners lies in the closure. Prints each missing package
+# once, after the message's start.
+uncovered() {
+    local closure="$1" message="$2"
+    awk -F'\t' -v closure="$closure" -v message="$message" '
+        BEGIN { while ((getline name < closure) > 0) have[name] = 1 }
+        {
+            n = split($2, owner, ", ")
+            covered = 0
+            for (i = 1; i <= n; ++i) if (owner[i] in have) covered = 1
+            if (!covered && !(owner[1] in reported)) {
+                reported[owner[1]] = 1
+                printf "%s: %s (needed by %s)\n", message, owner[1], $1
+            }
+        }'
+}
+status=0
+sort "$WORK/owned" | uncovered "$WORK/closure" "Missing package" >"$WORK/missing"
+sort "$WORK/owned" |
+    awk -F'\t' -v game="$WORK/game-files" '
+        BEGIN { while ((getline name < game) > 0) ours[name] = 1 }
+        $1 in ours' |
+    uncovered "$WORK/play-closure" "Missing from the play set" >>"$WORK/missing"
 if [ -s "$WORK/missing" ]; then
     cat "$WORK/missing"
     status=1
@@ -97,6 +124,7 @@ done <"$WORK/unknown"
 if [ "$status" -ne 0 ]; then
     echo "Package check failed: add the packages above to $LIST"
 else
-    echo "Package check: $(wc -l <"$WORK/files") system files, all from listed packages"
+    echo "Package check: $(wc -l <"$WORK/files") system files, all from listed packages;" \
+        "the game's $(wc -l <"$WORK/game-files") from the play set"
 fi
 exit "$status"

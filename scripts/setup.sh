@@ -3,7 +3,8 @@
 # configures and builds. Safe to run again at any time.
 #
 # Usage: setup.sh [play|all|sanitize|fuzz]
-#   play      the game and its data only, into build/ (what ./play.sh needs)
+#   play      the game and its data only, into build/ (what ./play.sh needs); installs only
+#             the play set of the package list
 #   all       everything: game, data, tests, benchmarks, tools, into build/ (the default)
 #   sanitize  everything again with AddressSanitizer and UndefinedBehaviorSanitizer, into
 #             build-sanitize/ (with its own data folder)
@@ -20,12 +21,18 @@ WHAT="${1:-all}"
 BUILD="$ROOT/build"
 OPTIONS=()
 TARGETS=()
+PACKAGE_SET=all
 case "$WHAT" in
-    play) TARGETS=(--target lidorra) ;;
-    all) ;;
+    play)
+        PACKAGE_SET=play
+        # The tests' framework is not in the play set.
+        OPTIONS=(-DBUILD_TESTING=OFF)
+        TARGETS=(--target lidorra)
+        ;;
+    all) OPTIONS=(-DBUILD_TESTING=ON) ;;
     sanitize)
         BUILD="$ROOT/build-sanitize"
-        OPTIONS=(-DLIDORRA_SANITIZE=ON)
+        OPTIONS=(-DLIDORRA_SANITIZE=ON -DBUILD_TESTING=ON)
         ;;
     fuzz)
         BUILD="$ROOT/build-fuzz"
@@ -73,9 +80,7 @@ fail() {
     exit 1
 }
 
-# One package a line; "#" starts a comment.
-mapfile -t PACKAGES < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' \
-    "$ROOT/scripts/debian-packages.txt")
+mapfile -t PACKAGES < <("$ROOT/scripts/packages.sh" "$PACKAGE_SET")
 missing=()
 for package in "${PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The package check on the real build: it passes with the project's list, and with a copy of
-# the list that lacks one package it fails, naming that package and a file that needs it.
+# The package check on the real build: it passes with the project's list; with a copy of the
+# list that lacks one package it fails, naming that package and a file that needs it; and
+# with a copy that moves one of the game's packages from the play set to the test set it
+# fails too, since ./play.sh would not install it.
 # Usage: package_check_test.sh <source folder> <build folder>
 set -uo pipefail
 SOURCE="$1"
@@ -31,6 +33,25 @@ for case in "${cases[@]}"; do
         failures=$((failures + 1))
     elif ! grep -q "^Missing package: $package (needed by $file" <<<"$output"; then
         echo "FAIL: without $package the check says:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+done
+
+# Moved to the end of the list, which is the test set.
+cases=(
+    "libglm-dev /usr/include/glm/"
+    "libassimp-dev /usr/include/assimp/"
+)
+for case in "${cases[@]}"; do
+    read -r package file <<<"$case"
+    { grep -v -x "$package" "$LIST"; echo "$package"; } >"$copy"
+    if output="$("$CHECK" "$BUILD" "$copy")"; then
+        echo "FAIL: the check passes with $package only in the test set"
+        failures=$((failures + 1))
+    elif ! grep -q "^Missing from the play set: $package (needed by $file" <<<"$output" ||
+        grep -q "^Missing package:" <<<"$output"; then
+        echo "FAIL: with $package only in the test set the check says:"
         echo "$output"
         failures=$((failures + 1))
     fi
