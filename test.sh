@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing), checks that the package list names all the
-# build used, and runs the whole test suite on a virtual X server of its own, so the tests
-# that type into the game never touch a real desktop; then clang-tidy on every source it
-# compiled. Then runs the suite again on a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, failing on any report or leak, and fuzzes the loaders of outside
-# files (sounds, images, models) for a minute each.
+# The quick test command: builds everything (installing what is missing), checks that the
+# package list names all the build used, and runs the whole test suite on a virtual X server
+# of its own, so the tests that type into the game never touch a real desktop.
+#
+# ./test.sh --full also checks the Debian package (lintian, AppStream, desktop entry), runs
+# clang-tidy on every source the build compiled, runs the suite again on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, failing on any report or leak, and fuzzes
+# the loaders of outside files (sounds, images, models) for a minute each. CI runs that.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+FULL=0
+case "${1:-}" in
+    "") ;;
+    --full) FULL=1 ;;
+    *)
+        echo "usage: $0 [--full]" >&2
+        exit 2
+        ;;
+esac
 
 # Runs one stage and says how long it took.
 stage() {
@@ -32,7 +44,12 @@ normal_run() (
     return "$status"
 )
 
+start="$SECONDS"
 stage "Tests" normal_run
-stage "clang-tidy" "$ROOT/scripts/tidy.sh" "$ROOT/build"
-stage "Tests under the sanitizers" "$ROOT/scripts/test-sanitized.sh"
-stage "Fuzzing" "$ROOT/scripts/fuzz.sh" 60
+if ((FULL)); then
+    stage "Debian package" "$ROOT/scripts/check-deb.sh" "$ROOT/build"
+    stage "clang-tidy" "$ROOT/scripts/tidy.sh" "$ROOT/build"
+    stage "Tests under the sanitizers" "$ROOT/scripts/test-sanitized.sh"
+    stage "Fuzzing" "$ROOT/scripts/fuzz.sh" 60
+fi
+echo "All: $((SECONDS - start)) s"

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+// The HUD's font in an install, and where Debian's fonts-ocr-a keeps it.
+const char* const kFont = "share/lidorra/Models/fonts/OCRAStd.otf";
+const char* const kSystemFont = "/usr/share/fonts/truetype/ocr-a/OCRA.ttf";
 
 // Runs a command to its end; returns its exit status and keeps what it printed.
 int run(const std::string& program, const std::vector<std::string>& arguments,
@@ -32,19 +35,28 @@ int run(const std::string& program, const std::vector<std::string>& arguments,
     return status;
 }
 
-// Installs the build into `prefix`; returns the prefix.
-fs::path installWithCmake(const fs::path& scratch) {
+// Where an install put the game: its prefix and the folder of the lidorra command in it.
+struct Installed {
+    fs::path prefix;
+    const char* commandFolder;
+};
+
+// Installs the build into `prefix`.
+Installed installWithCmake(const fs::path& scratch) {
     fs::path prefix = scratch / "prefix";
     std::string printed;
     EXPECT_EQ(run("cmake", {"--install", LIDORRA_BUILD_DIR, "--prefix", prefix.string()}, scratch,
                   &printed),
               0)
         << printed;
-    return prefix;
+    // A copy of the font, as the prefix may be on a system without fonts-ocr-a.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefix / kFont)));
+    return {prefix, "bin"};
 }
 
-// Builds the Debian package and unpacks it; returns the folder that stands for /usr.
-fs::path unpackDebianPackage(const fs::path& scratch) {
+// Builds the Debian package and unpacks it into a folder that stands for the root; the
+// command is where Debian puts games.
+Installed unpackDebianPackage(const fs::path& scratch) {
     const fs::path packages = scratch / "packages";
     std::string printed;
     EXPECT_EQ(run("cpack",
@@ -65,10 +77,23 @@ fs::path unpackDebianPackage(const fs::path& scratch) {
     std::string depends;
     run("dpkg-deb", {"-f", deb.string(), "Depends"}, scratch, &depends);
     // The run-time libraries come from the executable's links.
-    for (const char* library : {"libglfw3", "libassimp5", "libopenal1", "libfreeimage3"}) {
+    for (const char* library :
+         {"libglfw3", "libassimp5", "libopenal1", "libfreeimage3", "fonts-ocr-a"}) {
         EXPECT_NE(depends.find(library), std::string::npos) << depends;
     }
-    return root / "usr";
+    for (const char* file : {"share/man/man6/lidorra.6.gz", "share/doc/lidorra/copyright",
+                             "share/doc/lidorra/changelog.gz"}) {
+        EXPECT_TRUE(fs::exists(root / "usr" / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(root / "usr/bin")) << "the command belongs in usr/games";
+    // The font is fonts-ocr-a's, which the package depends on: the link points where that
+    // package puts it, which stands in the unpacked root as it would on the system.
+    const fs::path font = root / "usr" / kFont;
+    EXPECT_TRUE(fs::is_symlink(font));
+    fs::create_directories(root / "usr/share/fonts/truetype/ocr-a");
+    fs::copy_file(kSystemFont, root / "usr/share/fonts/truetype/ocr-a/OCRA.ttf");
+    EXPECT_TRUE(fs::is_regular_file(font)) << "the link does not reach the font";
+    return {root / "usr", "games"};
 }
 
 std::string findGameWindow(pid_t pid, double timeoutSeconds) {
@@ -92,7 +117,7 @@ std::string findGameWindow(pid_t pid, double timeoutSeconds) {
 TEST(InstalledGameTest, TheLidorraCommandStartsTheGameFromAnyFolder) {
     struct Case {
         const char* how;
-        std::function<fs::path(const fs::path&)> install;
+        std::function<Installed(const fs::path&)> install;
     };
     const Case cases[] = {
         {"cmake --install", installWithCmake},
@@ -104,18 +129,24 @@ TEST(InstalledGameTest, TheLidorraCommandStartsTheGameFromAnyFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         TempDir scratch;
-        const fs::path prefix = c.install(scratch.path);
+        const Installed installed = c.install(scratch.path);
+        const fs::path& prefix = installed.prefix;
+        const fs::path command = prefix / installed.commandFolder / "lidorra";
+        EXPECT_TRUE(fs::exists(command));
         for (const char* file :
-             {"bin/lidorra", "share/lidorra/Shader/Water.frag", "share/lidorra/Models/cat/body.obj",
-              "share/lidorra/Media/splash.mp3", "share/applications/lidorra.desktop",
+             {"share/lidorra/Shader/Water.frag", "share/lidorra/Models/cat/body.obj",
+              "share/lidorra/Media/splash.mp3", "share/applications/org.example.lidorra.desktop",
+              "share/metainfo/org.example.lidorra.metainfo.xml", "share/man/man6/lidorra.6.gz",
+              "share/icons/hicolor/48x48/apps/lidorra.png",
+              "share/icons/hicolor/64x64/apps/lidorra.png",
+              "share/icons/hicolor/128x128/apps/lidorra.png",
               "share/icons/hicolor/256x256/apps/lidorra.png"}) {
             EXPECT_TRUE(fs::exists(prefix / file)) << file;
         }
 
         // Started from a folder that has nothing of the game.
         TempDir elsewhere;
-        ChildProcess game((prefix / "bin/lidorra").string(),
-                          {std::to_string(kWidth), std::to_string(kHeight), "60"},
+        ChildProcess game(command.string(), {std::to_string(kWidth), std::to_string(kHeight), "60"},
                           elsewhere.path.string());
         const std::string window = findGameWindow(game.pid, 120.0);
         ASSERT_FALSE(window.empty()) << "no window; output: " << game.output << game.errors;

@@ -5,6 +5,7 @@
 #include "PaintMath.h"
 
 #include <algorithm>
+#include <string>
 
 namespace assets {
 
@@ -116,8 +117,8 @@ glm::vec3 head(glm::vec2 p, glm::vec3 below) {
 
 } // namespace
 
-Image GameIcon::paint() {
-    Image icon(kSize, kSize);
+Image GameIcon::paint(int size) {
+    Image icon(size, size);
     icon.paint(
         [](float u, float v) {
             glm::vec2 p(2.0f * u - 1.0f, 2.0f * v - 1.0f);
@@ -131,7 +132,9 @@ Image GameIcon::paint() {
 
 void GameIcon::generate(const std::string& dataFolder) {
     ModelFolder folder(dataFolder, "Models/icon");
-    folder.saveImage("lidorra.png", paint(), true);
+    for (int size : kSizes) {
+        folder.saveImage("lidorra-" + std::to_string(size) + ".png", paint(size), true);
+    }
 }
 
 } // namespace assets

@@ -10,13 +10,13 @@ class Image;
 // rounded square with transparent corners.
 class GameIcon {
   public:
-    // Side of the icon in pixels.
-    static constexpr int kSize = 256;
+    // Sides of the icon in pixels: the sizes desktops and software centres look for.
+    static constexpr int kSizes[] = {48, 64, 128, 256};
 
-    // Writes Models/icon/lidorra.png (with alpha).
+    // Writes Models/icon/lidorra-<size>.png (with alpha) for each size.
     static void generate(const std::string& dataFolder);
-    // The icon's picture.
-    static Image paint();
+    // The icon's picture, `size` pixels square, painted at that size (not scaled down).
+    static Image paint(int size);
 };
 
 } // namespace assets
