@@ -5,10 +5,44 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string>
 
 namespace {
+
+// The last error GLFW reported, kept to name the cause of a start-up failure. GLFW's own
+// messages are not printed: the console gets our lines only.
+int lastGlfwError = 0;
+
+void keepGlfwError(int code, const char* /*description*/) {
+    lastGlfwError = code;
+}
+
+// The cause of a start-up error, in one line on standard error beside the error's own line.
+void sayCause(const std::string& cause) {
+    std::fprintf(stderr, "%s\n", cause.c_str());
+    std::fflush(stderr);
+}
+
+// The OpenGL version a default context of this driver offers ("3.1", "2.1", ...), read off
+// a hidden window made without a version request; "none" when not even that opens.
+std::string offeredGlVersion() {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    GLFWwindow* probe = glfwCreateWindow(64, 64, "", nullptr, nullptr);
+    if (probe == nullptr) {
+        return "none";
+    }
+    glfwMakeContextCurrent(probe);
+    const int major = glfwGetWindowAttrib(probe, GLFW_CONTEXT_VERSION_MAJOR);
+    const int minor = glfwGetWindowAttrib(probe, GLFW_CONTEXT_VERSION_MINOR);
+    glfwMakeContextCurrent(nullptr);
+    glfwDestroyWindow(probe);
+    return std::to_string(major) + "." + std::to_string(minor);
+}
 
 // Extracts a leading int the way a stream does: blanks skipped, trailing characters
 // ignored ("800px" gives 800). A failed extraction is a start-up error.
@@ -38,6 +72,7 @@ void largestVideoMode(int& width, int& height) {
 }
 
 // The driver's largest viewport and render target: the window's framebuffer must fit both.
+// Names the cause when it does not.
 bool framebufferFitsDriver(GLFWwindow* window) {
     int width = 0;
     int height = 0;
@@ -46,20 +81,36 @@ bool framebufferFitsDriver(GLFWwindow* window) {
     GLint renderbuffer = 0;
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    return width <= std::min(viewport[0], renderbuffer) &&
-           height <= std::min(viewport[1], renderbuffer);
+    const int widest = std::min(viewport[0], renderbuffer);
+    const int tallest = std::min(viewport[1], renderbuffer);
+    if (width <= widest && height <= tallest) {
+        return true;
+    }
+    sayCause("window size " + std::to_string(width) + " x " + std::to_string(height) +
+             " pixels does not fit the driver: the largest is " + std::to_string(widest) + " x " +
+             std::to_string(tallest));
+    return false;
 }
 
 } // namespace
+
+// The largest window a display of `displayWidth` x `displayHeight` takes. The default window
+// always opens, even on a display smaller than it. With no monitor known (0 x 0), X's own
+// limit on a window side still holds.
+static void largestWindow(int displayWidth, int displayHeight, int& widest, int& tallest) {
+    widest = displayWidth > 0 ? std::max(displayWidth, DisplaySettings::kDefaultWidth)
+                              : DisplaySettings::kXWindowLimit;
+    tallest = displayHeight > 0 ? std::max(displayHeight, DisplaySettings::kDefaultHeight)
+                                : DisplaySettings::kXWindowLimit;
+}
 
 bool DisplaySettings::sizeFitsDisplay(int width, int height, int displayWidth, int displayHeight) {
     if (width <= 0 || height <= 0) {
         return false;
     }
-    // The default window always opens, even on a display smaller than it. With no monitor
-    // known, X's own limit on a window side still holds.
-    const int widest = displayWidth > 0 ? std::max(displayWidth, kDefaultWidth) : kXWindowLimit;
-    const int tallest = displayHeight > 0 ? std::max(displayHeight, kDefaultHeight) : kXWindowLimit;
+    int widest = 0;
+    int tallest = 0;
+    largestWindow(displayWidth, displayHeight, widest, tallest);
     return width <= widest && height <= tallest;
 }
 
@@ -80,7 +131,14 @@ DisplaySettings::~DisplaySettings() {
 }
 
 GLFWwindow* DisplaySettings::createWindow() {
+    glfwSetErrorCallback(keepGlfwError);
     if (!glfwInit()) {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') {
+            sayCause("no X display (DISPLAY is not set)");
+        } else {
+            sayCause(std::string("no X display: cannot open ") + display);
+        }
         platform::fatalError("Failed to initialize GLFW");
     }
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -98,7 +156,9 @@ GLFWwindow* DisplaySettings::createWindow() {
     int displayWidth = 0;
     int displayHeight = 0;
     largestVideoMode(displayWidth, displayHeight);
+    const std::string asked = std::to_string(width) + " x " + std::to_string(height);
     if (sizeFitsDisplay(width, height, displayWidth, displayHeight)) {
+        lastGlfwError = 0;
         if (fullscreen) {
             glfwWindowHint(GLFW_REFRESH_RATE, refreshRate);
             window =
@@ -106,6 +166,19 @@ GLFWwindow* DisplaySettings::createWindow() {
         } else {
             window = glfwCreateWindow(width, height, kWindowTitle, nullptr, nullptr);
         }
+        if (window == nullptr && lastGlfwError == GLFW_VERSION_UNAVAILABLE) {
+            sayCause("OpenGL 3.3 core is not available: the driver offers " + offeredGlVersion());
+        } else if (window == nullptr) {
+            sayCause("the window system refused a window of " + asked);
+        }
+    } else if (width <= 0 || height <= 0) {
+        sayCause("window size " + asked + " is not positive");
+    } else {
+        int widest = 0;
+        int tallest = 0;
+        largestWindow(displayWidth, displayHeight, widest, tallest);
+        sayCause("window size " + asked + " does not fit the display: the largest is " +
+                 std::to_string(widest) + " x " + std::to_string(tallest));
     }
     if (window == nullptr) {
         glfwTerminate();

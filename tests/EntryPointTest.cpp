@@ -14,29 +14,54 @@
 #include <thread>
 
 TEST(EntryPointTest, BadCommandLineEndsWithItsLineAndStatusOne) {
+    // The tests' X server is 1280 x 1024.
+    const std::string tooLarge = " does not fit the display: the largest is 1280 x 1024\n";
     struct Case {
         std::vector<std::string> args;
         std::string output;
+        std::string cause; // on standard error
+        std::vector<std::pair<std::string, std::string>> environment = {};
     };
     const std::vector<Case> cases = {
-        {{"abc", "600", "60"}, "please use int for window width\n"},
-        {{"800", "abc", "60"}, "please use int for window height\n"},
-        {{"800", "600", "x1"}, "please use int for refresh rate\n"},
-        {{"0", "600", "60"}, "Failed to create window\n"},
-        {{"-5", "600", "60"}, "Failed to create window\n"},
+        {{"abc", "600", "60"}, "please use int for window width\n", ""},
+        {{"800", "abc", "60"}, "please use int for window height\n", ""},
+        {{"800", "600", "x1"}, "please use int for refresh rate\n", ""},
+        {{"0", "600", "60"}, "Failed to create window\n", "window size 0 x 600 is not positive\n"},
+        {{"-5", "600", "60"},
+         "Failed to create window\n",
+         "window size -5 x 600 is not positive\n"},
         // Beyond what the display can hold: refused before X or the driver sees them.
-        {{"2147483647", "2147483647", "60"}, "Failed to create window\n"},
-        {{"65535", "65535", "60"}, "Failed to create window\n"},
-        {{"32767", "32767", "60"}, "Failed to create window\n"},
-        {{"32768", "600", "60"}, "Failed to create window\n"},
-        {{"70000", "70000", "60"}, "Failed to create window\n"},
+        {{"2147483647", "2147483647", "60"},
+         "Failed to create window\n",
+         "window size 2147483647 x 2147483647" + tooLarge},
+        {{"65535", "65535", "60"},
+         "Failed to create window\n",
+         "window size 65535 x 65535" + tooLarge},
+        {{"32767", "32767", "60"},
+         "Failed to create window\n",
+         "window size 32767 x 32767" + tooLarge},
+        {{"32768", "600", "60"}, "Failed to create window\n", "window size 32768 x 600" + tooLarge},
+        {{"70000", "70000", "60"},
+         "Failed to create window\n",
+         "window size 70000 x 70000" + tooLarge},
+        {{},
+         "Failed to initialize GLFW\n",
+         "no X display (DISPLAY is not set)\n",
+         {{"DISPLAY", ""}}},
+        // A driver that offers less than OpenGL 3.3 (Mesa told to stop at 3.1).
+        {{},
+         "Failed to create window\n",
+         "OpenGL 3.3 core is not available: the driver offers 3.1\n",
+         {{"MESA_GL_VERSION_OVERRIDE", "3.1"}}},
     };
     TempDir emptyFolder;
     for (const Case& c : cases) {
-        ChildProcess game(LIDORRA_BINARY, c.args, emptyFolder.path.string());
+        SCOPED_TRACE(c.args.empty() ? c.cause : c.args[0] + " " + c.args[1]);
+        ChildProcess game(LIDORRA_BINARY, c.args, emptyFolder.path.string(), c.environment);
         // No one is at the console (standard input is not a terminal): no waiting.
-        EXPECT_EQ(game.wait(20.0), 1) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(game.wait(20.0), 1);
         EXPECT_EQ(game.output, c.output);
+        EXPECT_EQ(game.errors, c.cause);
     }
 }
 
