@@ -9,6 +9,7 @@
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
+#include "platform/StandardStreams.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -25,6 +26,8 @@ bool escapePressed(GLFWwindow* window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file or the display: what we print must never land in them.
+    platform::openClosedStandardStreams();
     // --help and --version answer without opening a window.
     if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
         return *status;

@@ -116,6 +116,28 @@ TEST(EntryPointTest, StartedOutsideItsDataFolderItSaysWhereThatIs) {
     EXPECT_NE(game.output.find("\n" + hint + "\n"), std::string::npos) << game.output;
 }
 
+TEST(EntryPointTest, ClosedStandardOutputNeverCarriesItsLinesIntoTheDisplay) {
+    // A copy of the data folder missing one texture: the game names it on standard output and
+    // plays on. Started with standard output closed, the X connection would take its number
+    // and the line would go into the X protocol, hanging the game; it must open its window
+    // and end on Escape as ever.
+    TempDir folder;
+    std::filesystem::copy(LIDORRA_DATA_DIR, folder.path,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::copy_symlinks);
+    std::filesystem::remove(folder.path / "Models/cat/catNose.png");
+    ChildProcess game("/bin/sh", {"-c", "exec \"$0\" 640 480 60 >&-", LIDORRA_BINARY},
+                      folder.path.string());
+    const std::string window = findGameWindow(game.pid, 120.0);
+    ASSERT_FALSE(window.empty()) << game.errors;
+    captureOutput({"xdotool", "windowfocus", "--sync", window});
+    // Held until the game has seen it: a slow frame polls the key only once per frame.
+    captureOutput({"xdotool", "keydown", "Escape"});
+    EXPECT_EQ(game.wait(60.0), 0);
+    captureOutput({"xdotool", "keyup", "Escape"});
+    EXPECT_EQ(game.errors, "");
+}
+
 TEST(EntryPointTest, OpensTheTitledWindowAndEscapeEndsWithStatusZero) {
     ChildProcess game(LIDORRA_BINARY, {}, LIDORRA_DATA_DIR);
     const std::string window = findGameWindow(game.pid, 120.0);
