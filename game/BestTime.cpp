@@ -1,5 +1,7 @@
 #include "game/BestTime.h"
 
+#include "platform/RegularFile.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -7,8 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +18,9 @@ const char* const kFolder = "lidorra";
 const char* const kFileName = "best-time";
 // No game lasts longer than this: a larger number in the file is damage.
 constexpr double kLongestGame = 24.0 * 60.0 * 60.0;
+// The file holds one number and a line end; anything longer is damage, and is not read
+// further (a huge file would otherwise be read whole at every start).
+constexpr std::size_t kLargestFile = 4096; // bytes
 
 std::string systemError() {
     return std::strerror(errno);
@@ -28,22 +32,19 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
     if (this->file.empty()) {
         return;
     }
-    std::error_code error;
-    if (!std::filesystem::exists(this->file, error)) {
+    const platform::FileContents contents = platform::readRegularFile(this->file, kLargestFile);
+    if (contents.problem == platform::FileProblem::Missing) {
         return; // no win kept yet
     }
-    std::ifstream stream;
-    if (std::filesystem::is_regular_file(this->file, error)) {
-        stream.open(this->file, std::ios::binary);
-    }
-    if (!stream.is_open()) {
+    if (contents.problem == platform::FileProblem::NotRegular ||
+        contents.problem == platform::FileProblem::Unreadable) {
         std::fprintf(stderr, "Best time file %s cannot be read; the next win replaces it\n",
                      this->file.c_str());
         return;
     }
-    const std::string contents((std::istreambuf_iterator<char>(stream)),
-                               std::istreambuf_iterator<char>());
-    value = parse(contents);
+    if (contents) {
+        value = parse(contents.bytes);
+    }
     if (!value) {
         std::fprintf(stderr, "Best time file %s is damaged; the next win replaces it\n",
                      this->file.c_str());
@@ -104,9 +105,13 @@ std::string BestTime::writeTemporary(double seconds) {
                            error.message());
         return "";
     }
-    std::string temporary = file + ".new-" + std::to_string(getpid());
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, made by exclusive creation: a link or file planted beside the kept
+    // one can never redirect the write.
+    std::string temporary = file + ".new-XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fchmod(descriptor, 0644); // readable as the kept file always was
+    }
     if (descriptor < 0) {
         reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
                            systemError());

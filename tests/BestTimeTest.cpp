@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -78,14 +82,50 @@ TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextW
         }
     }
 
-    // A folder where the file should be cannot be read, nor replaced.
+    // Something that is no regular file where the file should be cannot be read: a folder,
+    // and a named pipe, which must not hold the game at start.
+    const std::string cannotBeRead =
+        "Best time file " + file() + " cannot be read; the next win replaces it\n";
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"folder", [&] { std::filesystem::create_directories(file()); }},
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(file().c_str(), 0600), 0); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        std::filesystem::remove(file());
+        make();
+        testing::internal::CaptureStderr();
+        BestTime unreadable(file());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), cannotBeRead) << kind;
+        EXPECT_FALSE(unreadable.best()) << kind;
+    }
+
+    // A huge file is damage, and is not read whole: a gigabyte that takes no disk space.
     std::filesystem::remove(file());
-    std::filesystem::create_directories(file());
+    folder.write("lidorra/best-time", "57.5\n");
+    std::filesystem::resize_file(file(), 1ull << 30);
     testing::internal::CaptureStderr();
-    BestTime unreadable(file());
+    BestTime huge(file());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Best time file " + file() + " cannot be read; the next win replaces it\n");
-    EXPECT_FALSE(unreadable.best());
+              "Best time file " + file() + " is damaged; the next win replaces it\n");
+    EXPECT_FALSE(huge.best());
+    huge.recordWin(6.0);
+    EXPECT_EQ(BestTime(file()).best(), 6.0);
+}
+
+TEST_F(BestTimeTest, ALinkPlantedBesideTheFileNeverRedirectsTheWrite) {
+    // Links where a temporary file might be made, the old fixed name among them, pointing at
+    // a file of the player's: a win must leave that file alone.
+    BestTime(file()).recordWin(20.0);
+    folder.write("victim", "precious\n");
+    const std::filesystem::path victim = folder.path / "victim";
+    for (const std::string& name :
+         {"best-time.new-" + std::to_string(getpid()), std::string("best-time.new-XXXXXX"),
+          std::string("best-time.new")}) {
+        std::filesystem::create_symlink(victim, folder.path / "lidorra" / name);
+    }
+    BestTime(file()).recordWin(30.0);
+    EXPECT_EQ(BestTime(file()).best(), 30.0);
+    EXPECT_EQ(contentsOf(victim), "precious\n");
 }
 
 TEST_F(BestTimeTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
