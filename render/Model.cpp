@@ -47,7 +47,7 @@ bool spins(int objectType) {
 Model::Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path)
     : SceneObject(modelMatrix, objectType), shader(shader), light(nullptr), lightPosition(0.0f),
       lightColor(0.0f), normalMapping(true), data(ModelData::load(shader, path)),
-      meshes(data->meshes), texturesLoaded(data->texturesLoaded), directory(data->directory) {}
+      meshes(data->meshList()), texturesLoaded(data->texturesLoaded), directory(data->directory) {}
 
 Model::~Model() = default;
 
