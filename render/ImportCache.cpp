@@ -3,7 +3,7 @@
 #include "platform/DataPath.h"
 #include "platform/ThreadPool.h"
 #include "render/ImageFile.h"
-#include "render/Model.h"
+#include "render/ModelFile.h"
 
 #include <FreeImage.h>
 #include <assimp/Importer.hpp>

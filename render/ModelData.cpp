@@ -3,7 +3,8 @@
 #include "platform/FatalError.h"
 #include "platform/ReportOnce.h"
 #include "render/ImportCache.h"
-#include "render/Model.h"
+#include "render/ModelFile.h"
+#include "render/TextureFile.h"
 #include "render/TextureUnits.h"
 
 #include <GL/glew.h>
