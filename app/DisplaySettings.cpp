@@ -1,6 +1,6 @@
 #include "app/DisplaySettings.h"
 
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

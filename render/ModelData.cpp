@@ -1,7 +1,6 @@
 #include "render/ModelData.h"
 
-#include "platform/FatalError.h"
-#include "platform/ReportOnce.h"
+#include "platform/Report.h"
 #include "render/ImportCache.h"
 #include "render/ModelFile.h"
 #include "render/TextureFile.h"

@@ -1,7 +1,7 @@
 #include "render/Shader.h"
 
 #include "platform/DataPath.h"
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "render/TextureFile.h"
 
 #include "platform/DataPath.h"
-#include "platform/ReportOnce.h"
+#include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
 

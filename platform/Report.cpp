@@ -1,10 +1,11 @@
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include "platform/ThreadPool.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <unistd.h>
 
 namespace platform {
@@ -28,6 +29,13 @@ void fatalError(const std::string& line, bool pause) {
         pauseConsole();
     }
     std::exit(1);
+}
+
+void reportOnce(const std::string& line) {
+    static std::set<std::string> reported; // the game reports from one thread only
+    if (reported.insert(line).second) {
+        std::cout << line << std::endl;
+    }
 }
 
 } // namespace platform

@@ -12,4 +12,8 @@ void pauseConsole();
 // pauses the console when `pause` is set, and exits with status 1.
 [[noreturn]] void fatalError(const std::string& line, bool pause = true);
 
+// Prints `line` to standard output the first time it is reported and never again, so a
+// damaged file that many objects share is named once. For problems the game goes on with.
+void reportOnce(const std::string& line);
+
 } // namespace platform
