@@ -1,5 +1,7 @@
 #include "game/BestTime.h"
 
+#include "platform/Report.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -37,16 +39,17 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
         stream.open(this->file, std::ios::binary);
     }
     if (!stream.is_open()) {
-        std::fprintf(stderr, "Best time file %s cannot be read; the next win replaces it\n",
-                     this->file.c_str());
+        platform::report("Best time file " + this->file +
+                             " cannot be read; the next win replaces it",
+                         platform::Stream::Error);
         return;
     }
     const std::string contents((std::istreambuf_iterator<char>(stream)),
                                std::istreambuf_iterator<char>());
     value = parse(contents);
     if (!value) {
-        std::fprintf(stderr, "Best time file %s is damaged; the next win replaces it\n",
-                     this->file.c_str());
+        platform::report("Best time file " + this->file + " is damaged; the next win replaces it",
+                         platform::Stream::Error);
     }
 }
 
@@ -91,7 +94,7 @@ std::string BestTime::text(double seconds) {
 void BestTime::reportWriteFailure(const std::string& line) {
     if (!writeFailureReported) {
         writeFailureReported = true;
-        std::fprintf(stderr, "%s\n", line.c_str());
+        platform::report(line, platform::Stream::Error);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "passes/SkyBox.h"
 
 #include "platform/DataPath.h"
+#include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
 
 #include <FreeImage.h>
 #include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
-#include <iostream>
 
 namespace orvel {
 namespace scene {
@@ -70,7 +70,7 @@ GLuint SkyBox::loadCubeMap(std::vector<std::string> faces) {
         const std::string path = platform::nativePath(faces[i]);
         if (!loadFace(path, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i))) {
             // The game goes on with an incomplete cube map: sky and reflections read black.
-            std::cout << "ERROR::SKYBOX:: Could not load " << path << std::endl;
+            platform::report("ERROR::SKYBOX:: Could not load " + path);
             complete = false;
         }
     }

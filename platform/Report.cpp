@@ -5,10 +5,37 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <set>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
+
+namespace {
+std::mutex reportMutex; // lines come whole, from any thread
+ReportSink sink;        // guarded by reportMutex; empty: the streams
+} // namespace
+
+void report(const std::string& line, Stream stream) {
+    std::lock_guard<std::mutex> lock(reportMutex);
+    if (sink) {
+        sink(stream, line);
+        return;
+    }
+    (stream == Stream::Error ? std::cerr : std::cout) << line << std::endl;
+}
+
+void reportOnce(const std::string& line) {
+    static std::set<std::string> reported; // guarded by reportMutex
+    {
+        std::lock_guard<std::mutex> lock(reportMutex);
+        if (!reported.insert(line).second) {
+            return;
+        }
+    }
+    report(line);
+}
 
 void pauseConsole() {
     if (!isatty(STDIN_FILENO)) {
@@ -24,18 +51,16 @@ void pauseConsole() {
 void fatalError(const std::string& line, bool pause) {
     // Loading workers finish the file in hand and stop before the libraries are torn down.
     ThreadPool::stopAll();
-    std::cout << line << std::endl;
+    report(line);
     if (pause) {
         pauseConsole();
     }
     std::exit(1);
 }
 
-void reportOnce(const std::string& line) {
-    static std::set<std::string> reported; // the game reports from one thread only
-    if (reported.insert(line).second) {
-        std::cout << line << std::endl;
-    }
+void captureReports(ReportSink newSink) {
+    std::lock_guard<std::mutex> lock(reportMutex);
+    sink = std::move(newSink);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "game/BestTime.h"
 
+#include "ReportLines.h"
 #include "TempDir.h"
 
 #include <algorithm>
@@ -64,9 +65,9 @@ TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextW
     };
     for (const auto& c : cases) {
         folder.write("lidorra/best-time", c.contents);
-        testing::internal::CaptureStderr();
+        const ReportLines lines;
         BestTime best(file());
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = lines.error();
         EXPECT_EQ(best.best().has_value(), c.kept) << '"' << c.contents << '"';
         EXPECT_EQ(said,
                   c.kept ? ""
@@ -81,9 +82,9 @@ TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextW
     // A folder where the file should be cannot be read, nor replaced.
     std::filesystem::remove(file());
     std::filesystem::create_directories(file());
-    testing::internal::CaptureStderr();
+    const ReportLines lines;
     BestTime unreadable(file());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(lines.error(),
               "Best time file " + file() + " cannot be read; the next win replaces it\n");
     EXPECT_FALSE(unreadable.best());
 }
@@ -93,10 +94,10 @@ TEST_F(BestTimeTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     // also holds for root, unlike a folder without write permission).
     folder.write("lidorra", "not a folder");
     BestTime best(file());
-    testing::internal::CaptureStderr();
+    const ReportLines lines;
     best.recordWin(30.0);
     best.recordWin(45.0);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = lines.error();
     EXPECT_EQ(
         said.rfind("Best time cannot be kept in " + (folder.path / "lidorra").string() + ": ", 0),
         0u)
