@@ -3,6 +3,7 @@
 // leaves in the programs.
 
 #include "GameFixture.h"
+#include "Near.h"
 
 #include "TempDir.h"
 #include "game/BestTime.h"
@@ -50,30 +51,7 @@ glm::vec3 positionOf(const SceneObject* object) {
     return glm::vec3(object->modelMatrix[3]);
 }
 
-::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected,
-                                float tolerance = 1e-4f) {
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            const float scale = std::max(1.0f, std::fabs(expected[c][r]));
-            if (std::fabs(actual[c][r] - expected[c][r]) > tolerance * scale) {
-                return ::testing::AssertionFailure()
-                       << "element [" << c << "][" << r << "] is " << actual[c][r] << ", expected "
-                       << expected[c][r];
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult near(const glm::vec3& actual, const glm::vec3& expected,
-                                float tolerance = 1e-4f) {
-    if (glm::length(actual - expected) > tolerance * std::max(1.0f, glm::length(expected))) {
-        return ::testing::AssertionFailure()
-               << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of ("
-               << expected.x << ", " << expected.y << ", " << expected.z << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
+using support::near;
 
 class LoopHelperTest : public GameFixture {
   protected:
