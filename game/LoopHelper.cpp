@@ -173,10 +173,7 @@ void LoopHelper::update(float frameTime) {
             world->hero->body->rotate(orvel::scene::axis::kVertical,
                                       180.0f); // the winner turns round to face the camera
         }
-        // A loss in the same step outranks the win.
-        const bool lost =
-            gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater;
-        if (gameState->miceLeft <= 0 && !lost) {
+        if (gameState->isWon()) {
             bestTime->recordWin(gameState->timeLeft);
         }
     }
@@ -431,7 +428,7 @@ void LoopHelper::drawNotice(const std::string& notice, float y) {
 
 void LoopHelper::renderOverlays() {
     // The end notices are re-armed every frame while their condition holds.
-    if (gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater) {
+    if (gameState->isLost()) {
         statusMessage->message = "GAME OVER";
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
