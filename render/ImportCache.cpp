@@ -1,6 +1,5 @@
 #include "render/ImportCache.h"
 
-#include "platform/DataPath.h"
 #include "platform/ThreadPool.h"
 #include "render/ImageFile.h"
 #include "render/ModelFile.h"
@@ -80,7 +79,7 @@ void ImportCache::importAhead(const std::string& path, int maxSide) {
                 aiString name;
                 aiGetMaterialTexture(material, type, i, &name, nullptr, nullptr, nullptr, nullptr,
                                      nullptr, nullptr);
-                files.push_back(platform::nativePath(directory + "/" + name.C_Str()));
+                files.push_back(directory + "/" + name.C_Str());
             }
         }
     }

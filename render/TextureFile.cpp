@@ -1,6 +1,5 @@
 #include "render/TextureFile.h"
 
-#include "platform/DataPath.h"
 #include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
@@ -55,7 +54,7 @@ FIBITMAP* decodeImage(const std::string& file, bool& owned) {
 } // namespace
 
 GLuint textureFromFile(const char* path, const std::string& directory, bool* cutOut) {
-    const std::string file = platform::nativePath(directory + "/" + path);
+    const std::string file = directory + "/" + path;
     bool owned = false;
     FIBITMAP* bitmap32 = decodeImage(file, owned);
 
