@@ -1,11 +1,10 @@
 #include "app/DisplaySettings.h"
 
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -23,8 +22,7 @@ void keepGlfwError(int code, const char* /*description*/) {
 
 // The cause of a start-up error, in one line on standard error beside the error's own line.
 void sayCause(const std::string& cause) {
-    std::fprintf(stderr, "%s\n", cause.c_str());
-    std::fflush(stderr);
+    platform::report(cause, platform::Stream::Error);
 }
 
 // The OpenGL version a default context of this driver offers ("3.1", "2.1", ...), read off

@@ -1,6 +1,6 @@
 #include "audio/SoundHandler.h"
 
-#include <iostream>
+#include "platform/Report.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void SoundHandler::createEngines() {
     effectsEngine = createEngine();
     muted = false;
     if (musicEngine == nullptr || effectsEngine == nullptr) {
-        std::cout << "Error: Soundhandler" << std::endl;
+        platform::report("Error: Soundhandler");
     }
     setVolume(musicEngine, musicVolume);
     setVolume(effectsEngine, effectsVolume);

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -86,9 +87,9 @@ GLFWwindow* openWindow() {
 void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs,
              double& firstStartMs) {
     const Clock::time_point start = Clock::now();
-    SoundHandler* sound = new SoundHandler();
-    auto* loop = new orvel::loop::LoopHelper(window, sound);
-    auto* input = new orvel::loop::InputHandler(window, loop, sound);
+    auto sound = std::make_unique<SoundHandler>();
+    auto loop = std::make_unique<orvel::loop::LoopHelper>(window, sound.get());
+    auto input = std::make_unique<orvel::loop::InputHandler>(window, loop.get(), sound.get());
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFinish();
@@ -98,7 +99,7 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
     const Clock::time_point press = Clock::now();
     orvel::loop::onKey(window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
     firstStartMs = millisecondsSince(press);
-    orvel::loop::FrameSteps frameSteps(input, loop);
+    orvel::loop::FrameSteps frameSteps(input.get(), loop.get());
     const double frameTime = 1.0 / 60.0;
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point frame = Clock::now();
@@ -118,9 +119,9 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
         timer.samples["frame"].push_back(millisecondsSince(frame));
     }
     timer.order.push_back("frame");
-    delete input;
-    delete loop;
-    delete sound;
+    input.reset();
+    loop.reset();
+    sound.reset();
 }
 
 // The same targets and passes, each drawing one full-screen triangle.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     glewInit();
 
     Clock::time_point start = Clock::now();
-    ShaderManager* shaders = new ShaderManager();
+    auto shaders = std::make_unique<ShaderManager>();
     const double programsMs = millisecondsSince(start);
 
     std::vector<double> buildMs;
@@ -110,15 +111,15 @@ int main(int argc, char** argv) {
     size_t objects = 0;
     for (int i = 0; i < repetitions; ++i) {
         start = Clock::now();
-        World* world = new World(shaders);
+        auto world = std::make_unique<World>(shaders.get());
         glFinish(); // uploads and mipmaps are done, not just queued
         buildMs.push_back(millisecondsSince(start));
         objects = world->objects.size();
         start = Clock::now();
-        delete world;
+        world.reset();
         teardownMs.push_back(millisecondsSince(start));
     }
-    delete shaders;
+    shaders.reset();
     glfwDestroyWindow(window);
     glfwTerminate();
     fs::current_path(fs::temp_directory_path());

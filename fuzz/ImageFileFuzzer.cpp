@@ -4,7 +4,7 @@
 // flipped, uploaded to a cube face). Needs an X display for its hidden GL window.
 
 #include "passes/SkyBox.h"
-#include "render/Model.h"
+#include "render/TextureFile.h"
 
 #include "FuzzInput.h"
 #include "GlTestContext.h"

@@ -7,6 +7,7 @@
 
 #include "render/ImportCache.h"
 #include "render/Model.h"
+#include "render/ModelFile.h"
 #include "render/Shader.h"
 
 #include "FuzzInput.h"

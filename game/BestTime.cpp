@@ -1,6 +1,7 @@
 #include "game/BestTime.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Report.h"
 
 #include <cerrno>
 #include <cmath>
@@ -38,16 +39,17 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
     }
     if (contents.problem == platform::FileProblem::NotRegular ||
         contents.problem == platform::FileProblem::Unreadable) {
-        std::fprintf(stderr, "Best time file %s cannot be read; the next win replaces it\n",
-                     this->file.c_str());
+        platform::report("Best time file " + this->file +
+                             " cannot be read; the next win replaces it",
+                         platform::Stream::Error);
         return;
     }
     if (contents) {
         value = parse(contents.bytes);
     }
     if (!value) {
-        std::fprintf(stderr, "Best time file %s is damaged; the next win replaces it\n",
-                     this->file.c_str());
+        platform::report("Best time file " + this->file + " is damaged; the next win replaces it",
+                         platform::Stream::Error);
     }
 }
 
@@ -92,7 +94,7 @@ std::string BestTime::text(double seconds) {
 void BestTime::reportWriteFailure(const std::string& line) {
     if (!writeFailureReported) {
         writeFailureReported = true;
-        std::fprintf(stderr, "%s\n", line.c_str());
+        platform::report(line, platform::Stream::Error);
     }
 }
 

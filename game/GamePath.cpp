@@ -1,5 +1,6 @@
 #include "game/GamePath.h"
 
+#include "platform/Report.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/RotationAxis.h"
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 
 using orvel::scene::Model;
 namespace axis = orvel::scene::axis;
@@ -62,8 +62,9 @@ unsigned int GamePath::layoutSeed() {
         if (const std::optional<unsigned int> seed = parseSeed(value)) {
             return *seed;
         }
-        std::cerr << kSeedVariable << " \"" << value
-                  << "\" is not an unsigned integer; the layout follows the clock\n";
+        platform::report(std::string(kSeedVariable) + " \"" + value +
+                             "\" is not an unsigned integer; the layout follows the clock",
+                         platform::Stream::Error);
     }
     return static_cast<unsigned int>(std::time(nullptr));
 }

@@ -40,7 +40,15 @@ void GameState::restart() {
 }
 
 bool GameState::isOver() const {
-    return timeLeft <= 0.0 || lives <= 0 || fellIntoWater || miceLeft <= 0;
+    return isLost() || miceLeft <= 0;
+}
+
+bool GameState::isLost() const {
+    return timeLeft <= 0.0 || lives <= 0 || fellIntoWater;
+}
+
+bool GameState::isWon() const {
+    return miceLeft <= 0 && !isLost();
 }
 
 void GameState::update(double deltaTime) {
@@ -65,10 +73,9 @@ void GameState::update(double deltaTime) {
         playEffect(sound->splashSound);
     }
 
-    // A loss outranks a win in the same step.
-    if (timeLeft <= 0.0 || lives <= 0 || fellIntoWater) {
+    if (isLost()) {
         endGame(sound->gameOverSound);
-    } else if (miceLeft <= 0) {
+    } else if (isWon()) {
         endGame(sound->purringSound);
     }
 }

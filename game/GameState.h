@@ -27,6 +27,11 @@ class GameState {
     void update(double deltaTime);
     // True once the game is lost (time, lives, water) or won (no mice left).
     bool isOver() const;
+    // True once the game is lost: out of time or lives, or fallen into the water.
+    bool isLost() const;
+    // True once every mouse is caught without the game being lost in the same step (a loss
+    // outranks a win).
+    bool isWon() const;
     // Draws the time, mice and lives lines in the top-left corner.
     void drawHud();
     // Puts a new game back to its start values, standing on the start ball.

@@ -71,8 +71,8 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
     orvel::scene::SkyBox::prefetch(cache);
     World::prefetch(cache);
     shaderManager = new ShaderManager();
-    cutOutDepthProgram =
-        new Shader("Shader\\SimpleDepthShader.vert", "Shader\\CutOutDepthShader.frag");
+    cutOutDepthProgram = std::make_unique<Shader>("Shader\\SimpleDepthShader.vert",
+                                                  "Shader\\CutOutDepthShader.frag");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager);
     camera = new orvel::scene::Camera(world->hero->body);
@@ -98,15 +98,14 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
         new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
     text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
     gameState = new GameState(world, text, soundHandler);
-    bestTime = new BestTime();
+    bestTime = std::make_unique<BestTime>();
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
 }
 
 LoopHelper::~LoopHelper() {
     glDeleteSamplers(1, &skyFillSampler);
-    delete cutOutDepthProgram;
-    cutOutDepthProgram = nullptr;
+    cutOutDepthProgram.reset();
     delete shaderManager;
     shaderManager = nullptr;
     delete world;
@@ -120,8 +119,7 @@ LoopHelper::~LoopHelper() {
     shadowMap = nullptr;
     delete gameState;
     gameState = nullptr;
-    delete bestTime;
-    bestTime = nullptr;
+    bestTime.reset();
     delete text;
     text = nullptr;
     delete statusMessage;
@@ -175,10 +173,7 @@ void LoopHelper::update(float frameTime) {
             world->hero->body->rotate(orvel::scene::axis::kVertical,
                                       180.0f); // the winner turns round to face the camera
         }
-        // A loss in the same step outranks the win.
-        const bool lost =
-            gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater;
-        if (gameState->miceLeft <= 0 && !lost) {
+        if (gameState->isWon()) {
             bestTime->recordWin(gameState->timeLeft);
         }
     }
@@ -229,7 +224,7 @@ void LoopHelper::uploadUniforms() {
     }
 
     glUseProgram(cutOutDepthProgram->program);
-    setMatrix(cutOutDepthProgram, "lightSpaceMatrix", lightSpaceMatrix);
+    setMatrix(cutOutDepthProgram.get(), "lightSpaceMatrix", lightSpaceMatrix);
 
     // The sky turns with the camera but never moves with it: rotation only.
     Shader* sky = shaderManager->getShader("SkyBox");
@@ -379,7 +374,7 @@ void LoopHelper::renderShadowPass() {
                 // Its cut-outs are read as the scene will read them, from the first frame.
                 object->setTextureFilter(minFilter, magFilter);
             }
-            object->drawWithShader(cutOut ? cutOutDepthProgram : depthProgram);
+            object->drawWithShader(cutOut ? cutOutDepthProgram.get() : depthProgram);
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -433,7 +428,7 @@ void LoopHelper::drawNotice(const std::string& notice, float y) {
 
 void LoopHelper::renderOverlays() {
     // The end notices are re-armed every frame while their condition holds.
-    if (gameState->timeLeft <= 0.0 || gameState->lives <= 0 || gameState->fellIntoWater) {
+    if (gameState->isLost()) {
         statusMessage->message = "GAME OVER";
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }

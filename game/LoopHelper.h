@@ -3,6 +3,7 @@
 #include "render/GlTypes.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ class LoopHelper {
     orvel::scene::FrameBufferQuad* verticalGlowBuffer = nullptr;   // owned
     orvel::scene::FrameBufferQuad* sceneBuffer = nullptr; // owned: the scene pass and its overlays
     GameState* gameState = nullptr;                       // owned
-    BestTime* bestTime = nullptr;                         // owned; the best won time left
+    std::unique_ptr<BestTime> bestTime;                   // the best won time left
     bool showHelp = false;                                // F1
     bool showFrameTime = true;                            // F2
     bool wireFrame = false;                               // F3
@@ -123,9 +124,9 @@ class LoopHelper {
 
   private:
     GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
-    // owned: the shadow pass for casters with cut-outs; the others keep the depth-only
-    // SimpleDepthShader, which a software renderer runs far faster
-    Shader* cutOutDepthProgram = nullptr;
+    // The shadow pass for casters with cut-outs; the others keep the depth-only
+    // SimpleDepthShader, which a software renderer runs far faster.
+    std::unique_ptr<Shader> cutOutDepthProgram;
     bool advanced = false;  // a step advanced the game since the last update
     double resizedAt = 0.0; // clock time of the last size change
     int windowedX = 0;      // where the window was before it went full screen

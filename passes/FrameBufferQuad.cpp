@@ -1,6 +1,6 @@
 #include "passes/FrameBufferQuad.h"
 
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 

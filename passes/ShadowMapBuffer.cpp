@@ -1,6 +1,6 @@
 #include "passes/ShadowMapBuffer.h"
 
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 #include <algorithm>

@@ -1,13 +1,12 @@
 #include "passes/SkyBox.h"
 
-#include "platform/DataPath.h"
+#include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
 
 #include <FreeImage.h>
 #include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
-#include <iostream>
 
 namespace orvel {
 namespace scene {
@@ -47,12 +46,7 @@ SkyBox::SkyBox(Shader* shader) : shader(shader), modelMatrix(1.0f) {
 void SkyBox::prefetch(ImportCache& cache) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &maxSide);
-    std::vector<std::string> files;
-    files.reserve(kFacePaths.size());
-    for (const std::string& face : kFacePaths) {
-        files.push_back(platform::nativePath(face));
-    }
-    cache.prefetchImages(files, maxSide);
+    cache.prefetchImages(kFacePaths, maxSide);
 }
 
 SkyBox::~SkyBox() {
@@ -67,10 +61,10 @@ GLuint SkyBox::loadCubeMap(std::vector<std::string> faces) {
     glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
     bool complete = true;
     for (size_t i = 0; i < faces.size(); ++i) {
-        const std::string path = platform::nativePath(faces[i]);
+        const std::string& path = faces[i];
         if (!loadFace(path, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i))) {
             // The game goes on with an incomplete cube map: sky and reflections read black.
-            std::cout << "ERROR::SKYBOX:: Could not load " << path << std::endl;
+            platform::report("ERROR::SKYBOX:: Could not load " + path);
             complete = false;
         }
     }

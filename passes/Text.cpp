@@ -1,6 +1,7 @@
 #include "passes/Text.h"
 
 #include "platform/DataPath.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 #include <ft2build.h>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <iostream>
 
 namespace orvel {
 namespace scene {
@@ -41,12 +41,12 @@ void Text::loadFont() {
     const std::string fontFile = platform::nativePath(kFontPath);
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) {
-        std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
+        platform::report("ERROR::FREETYPE: Could not init FreeType Library");
         library = nullptr;
     }
     FT_Face face = nullptr;
     if (library != nullptr && FT_New_Face(library, fontFile.c_str(), 0, &face)) {
-        std::cout << "ERROR::FREETYPE: Failed to load font " << fontFile << std::endl;
+        platform::report("ERROR::FREETYPE: Failed to load font " + fontFile);
         face = nullptr;
     }
     if (face != nullptr) {
@@ -54,8 +54,7 @@ void Text::loadFont() {
         // Glyph bitmaps are tightly packed single bytes.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (!loadGlyphs(face)) {
-            std::cout << "ERROR::FREETYPE: Failed to load the glyphs of font " << fontFile
-                      << std::endl;
+            platform::report("ERROR::FREETYPE: Failed to load the glyphs of font " + fontFile);
         }
         FT_Done_Face(face);
     }

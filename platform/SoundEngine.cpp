@@ -1,7 +1,7 @@
 #include "platform/SoundEngine.h"
 
 #include "platform/DataPath.h"
-#include "platform/ReportOnce.h"
+#include "platform/Report.h"
 
 #include <algorithm>
 

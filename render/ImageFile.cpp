@@ -1,5 +1,7 @@
 #include "render/ImageFile.h"
 
+#include "platform/DataPath.h"
+
 #include <FreeImage.h>
 #include <fstream>
 #include <iterator>
@@ -59,8 +61,9 @@ FIBITMAP* decode32(FIMEMORY* memory, const std::string& file, int maxSide, std::
 
 } // namespace
 
-FIBITMAP* loadImage32(const std::string& file, int maxSide, std::string& problem) {
+FIBITMAP* loadImage32(const std::string& name, int maxSide, std::string& problem) {
     problem.clear();
+    const std::string file = platform::nativePath(name);
     // NOTE: decoded from memory, never from the file. Reading a file, FreeImage makes
     // system calls for every pixel its header claims past the end of the data: a 21-byte
     // image claiming 1024 x 1024 pixels took 5 seconds to load (from memory, 15 ms).

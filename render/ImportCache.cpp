@@ -1,9 +1,8 @@
 #include "render/ImportCache.h"
 
-#include "platform/DataPath.h"
 #include "platform/ThreadPool.h"
 #include "render/ImageFile.h"
-#include "render/Model.h"
+#include "render/ModelFile.h"
 
 #include <FreeImage.h>
 #include <assimp/Importer.hpp>
@@ -25,9 +24,6 @@ ImportCache::ImportCache() : previous(innermost) {
 ImportCache::~ImportCache() {
     innermost = previous;
     pool.reset(); // jobs not started are dropped, running ones finish
-    for (auto& entry : scenes) {
-        delete entry.second;
-    }
     for (auto& entry : images) {
         if (entry.second != nullptr) {
             FreeImage_Unload(entry.second);
@@ -83,7 +79,7 @@ void ImportCache::importAhead(const std::string& path, int maxSide) {
                 aiString name;
                 aiGetMaterialTexture(material, type, i, &name, nullptr, nullptr, nullptr, nullptr,
                                      nullptr, nullptr);
-                files.push_back(platform::nativePath(directory + "/" + name.C_Str()));
+                files.push_back(directory + "/" + name.C_Str());
             }
         }
     }
@@ -92,7 +88,7 @@ void ImportCache::importAhead(const std::string& path, int maxSide) {
     std::vector<std::string> claimed;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        scenes.emplace(path, scene);
+        scenes.emplace(path, std::unique_ptr<aiScene>(scene));
         for (const std::string& file : files) {
             if (claim(file)) {
                 claimed.push_back(file);
@@ -136,16 +132,15 @@ const aiScene* ImportCache::scene(const std::string& path) {
         finished.wait(lock, [&] { return scenes.count(path) != 0; });
     }
     const auto found = scenes.find(path);
-    return found == scenes.end() ? nullptr : found->second;
+    return found == scenes.end() ? nullptr : found->second.get();
 }
 
 void ImportCache::keepScene(const std::string& path, aiScene* scene) {
     std::lock_guard<std::mutex> lock(mutex);
-    aiScene*& kept = scenes[path];
+    std::unique_ptr<aiScene> given(scene);
+    std::unique_ptr<aiScene>& kept = scenes[path];
     if (kept == nullptr) {
-        kept = scene; // also read by the GL thread after a worker could not
-    } else {
-        delete scene;
+        kept = std::move(given); // also read by the GL thread after a worker could not
     }
 }
 

@@ -80,9 +80,10 @@ class ImportCache {
     // Waits while `file` is claimed by a worker and not finished.
     void waitForImage(std::unique_lock<std::mutex>& lock, const std::string& file);
 
-    std::mutex mutex;                        // guards the maps and sets below
-    std::condition_variable finished;        // a worker has stored a result
-    std::map<std::string, aiScene*> scenes;  // owned; null for a file a worker could not read
+    std::mutex mutex;                 // guards the maps and sets below
+    std::condition_variable finished; // a worker has stored a result
+    // Null for a file a worker could not read.
+    std::map<std::string, std::unique_ptr<aiScene>> scenes;
     std::map<std::string, FIBITMAP*> images; // owned; null for a file a worker could not read
     std::map<std::string, int> imageSides;   // the side limit each image was decoded for
     std::set<std::string> scenesAhead;       // requested of the workers

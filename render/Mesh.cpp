@@ -1,6 +1,6 @@
 #include "render/Mesh.h"
 
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 #include "render/TextureUnits.h"
 
 #include <GL/glew.h>

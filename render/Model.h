@@ -8,11 +8,6 @@
 #include <string>
 #include <vector>
 
-struct aiScene;
-namespace Assimp {
-class Importer;
-}
-
 namespace orvel {
 namespace scene {
 
@@ -59,18 +54,6 @@ class Model : public SceneObject {
     // Sends the four "light." uniforms from the light (or the blue stand-in).
     void sendLight();
 };
-
-// Imports the model file `path` (Windows separators allowed) into `importer`, which keeps
-// the scene, with the post-processing every model gets. Returns null when the scene cannot
-// be drawn - the file cannot be read, the scene is incomplete or has no root node, or a mesh
-// has no normals - and `problem` then says why.
-const aiScene* importModelScene(Assimp::Importer& importer, const std::string& path,
-                                std::string& problem);
-
-// Loads directory + "/" + path into a new mip-mapped 2D texture and returns its name. A file
-// that cannot be read gives a texture without an image (GL's incomplete texture). `cutOut`,
-// when given, tells whether some texel is transparent enough for the programs to cut it out.
-GLuint textureFromFile(const char* path, const std::string& directory, bool* cutOut = nullptr);
 
 } // namespace scene
 } // namespace orvel

@@ -1,9 +1,9 @@
 #include "render/ModelData.h"
 
-#include "platform/FatalError.h"
-#include "platform/ReportOnce.h"
+#include "platform/Report.h"
 #include "render/ImportCache.h"
-#include "render/Model.h"
+#include "render/ModelFile.h"
+#include "render/TextureFile.h"
 #include "render/TextureUnits.h"
 
 #include <GL/glew.h>
@@ -53,12 +53,19 @@ ModelData::ModelData(Shader* shader, const std::string& path) {
 }
 
 ModelData::~ModelData() {
-    for (mesh::Mesh* mesh : meshes) {
-        delete mesh;
-    }
+    meshes.clear(); // the meshes go before the textures they sample
     for (const mesh::Texture& texture : texturesLoaded) {
         glDeleteTextures(1, &texture.id);
     }
+}
+
+std::vector<mesh::Mesh*> ModelData::meshList() const {
+    std::vector<mesh::Mesh*> list;
+    list.reserve(meshes.size());
+    for (const std::unique_ptr<mesh::Mesh>& mesh : meshes) {
+        list.push_back(mesh.get());
+    }
+    return list;
 }
 
 std::shared_ptr<ModelData> ModelData::load(Shader* shader, const std::string& path) {
@@ -109,7 +116,8 @@ void ModelData::processNode(Shader* shader, aiNode* node, const aiScene* scene) 
     }
 }
 
-mesh::Mesh* ModelData::processMesh(Shader* shader, aiMesh* source, const aiScene* scene) {
+std::unique_ptr<mesh::Mesh> ModelData::processMesh(Shader* shader, aiMesh* source,
+                                                   const aiScene* scene) {
     std::vector<mesh::Vertex> vertices;
     vertices.reserve(source->mNumVertices);
     const bool textured = source->mTextureCoords[0] != nullptr;
@@ -163,7 +171,7 @@ mesh::Mesh* ModelData::processMesh(Shader* shader, aiMesh* source, const aiScene
                              std::to_string(maxMaps) + " are used");
         textures.resize(maxMaps);
     }
-    return new mesh::Mesh(shader, vertices, indices, textures);
+    return std::make_unique<mesh::Mesh>(shader, vertices, indices, textures);
 }
 
 } // namespace scene

@@ -30,9 +30,12 @@ class ModelData {
     // loaded (and handed to that cache for the next instance).
     static std::shared_ptr<ModelData> load(Shader* shader, const std::string& path);
 
-    std::vector<mesh::Mesh*> meshes;           // owned, in node-walk order
-    std::vector<mesh::Texture> texturesLoaded; // owned: every texture the file's meshes use
-    std::string directory;                     // model path up to its last '/'
+    // The meshes, not owned, in node-walk order: what an instance draws.
+    std::vector<mesh::Mesh*> meshList() const;
+
+    std::vector<std::unique_ptr<mesh::Mesh>> meshes; // in node-walk order
+    std::vector<mesh::Texture> texturesLoaded;       // owned: every texture the file's meshes use
+    std::string directory;                           // model path up to its last '/'
 
   private:
     std::string file; // the model's path, as the lines about it name it
@@ -42,7 +45,7 @@ class ModelData {
     // Builds the node's meshes, then its children's, depth first.
     void processNode(Shader* shader, aiNode* node, const aiScene* scene);
     // Converts one imported mesh into a new GPU mesh.
-    mesh::Mesh* processMesh(Shader* shader, aiMesh* mesh, const aiScene* scene);
+    std::unique_ptr<mesh::Mesh> processMesh(Shader* shader, aiMesh* mesh, const aiScene* scene);
 };
 
 } // namespace scene

@@ -1,13 +1,14 @@
 #include "render/Shader.h"
 
 #include "platform/DataPath.h"
-#include "platform/FatalError.h"
+#include "platform/Report.h"
 
 #include <GL/glew.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +120,29 @@ Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath,
     compileStage(vertexPath, GL_VERTEX_SHADER, vertexShader);
     compileStage(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader);
     link();
+}
+
+Shader::~Shader() {
+    glDeleteProgram(program);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+}
+
+Shader::Shader(Shader&& other) noexcept
+    : program(std::exchange(other.program, 0)), vertexShader(std::exchange(other.vertexShader, 0)),
+      fragmentShader(std::exchange(other.fragmentShader, 0)), defines(std::move(other.defines)),
+      uniformLocations(std::move(other.uniformLocations)) {}
+
+Shader& Shader::operator=(Shader&& other) noexcept {
+    if (this != &other) {
+        const Shader old(std::move(*this)); // frees the names this one held
+        program = std::exchange(other.program, 0);
+        vertexShader = std::exchange(other.vertexShader, 0);
+        fragmentShader = std::exchange(other.fragmentShader, 0);
+        defines = std::move(other.defines);
+        uniformLocations = std::move(other.uniformLocations);
+    }
+    return *this;
 }
 
 GLint Shader::uniform(std::string_view name) {

@@ -9,7 +9,8 @@
 
 // One linked GLSL program built from a vertex and a fragment source file. Thin on purpose:
 // callers pass `program` to glUseProgram themselves and find uniforms through `uniform`. Any
-// failure while building ends the program. Only the ShaderManager deletes the GL objects.
+// failure while building ends the program. The Shader owns its program and both stages and
+// deletes them when it goes; it can be moved, never copied.
 // A source may share code with others through lines `#include "Name.glsl"` (files beside
 // the source); `defines` ("#define NAME\n" lines) choose a variant of the same sources.
 class Shader {
@@ -23,6 +24,15 @@ class Shader {
     // messages.
     static std::string expandSource(const std::string& source, const std::string& defines,
                                     const std::string& file);
+
+    // Deletes the program, then the vertex and the fragment stage (names a move left at 0
+    // are ignored by GL).
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+    // The names go to the new Shader; the one moved from keeps none.
+    Shader(Shader&& other) noexcept;
+    Shader& operator=(Shader&& other) noexcept;
 
     // Where the uniform `name` lives in this program (-1 when the program has none such). GL
     // is asked once per name; later calls find it without building a string.

@@ -1,7 +1,5 @@
 #include "render/ShaderManager.h"
 
-#include <GL/glew.h>
-
 ShaderManager::ShaderManager() {
     for (const char* name : kShaderNames) {
         addShader(name);
@@ -10,11 +8,7 @@ ShaderManager::ShaderManager() {
 
 ShaderManager::~ShaderManager() {
     for (auto& entry : shaders) {
-        Shader* shader = entry.second;
-        glDeleteProgram(shader->program);
-        glDeleteShader(shader->vertexShader);
-        glDeleteShader(shader->fragmentShader);
-        delete shader;
+        delete entry.second; // its program and stages go with it
     }
     shaders.clear();
 }

@@ -1,5 +1,6 @@
 #include "game/BestTime.h"
 
+#include "ReportLines.h"
 #include "TempDir.h"
 
 #include <algorithm>
@@ -68,9 +69,9 @@ TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextW
     };
     for (const auto& c : cases) {
         folder.write("lidorra/best-time", c.contents);
-        testing::internal::CaptureStderr();
+        const ReportLines lines;
         BestTime best(file());
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = lines.error();
         EXPECT_EQ(best.best().has_value(), c.kept) << '"' << c.contents << '"';
         EXPECT_EQ(said,
                   c.kept ? ""
@@ -93,9 +94,9 @@ TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextW
     for (const auto& [kind, make] : kinds) {
         std::filesystem::remove(file());
         make();
-        testing::internal::CaptureStderr();
+        const ReportLines lines;
         BestTime unreadable(file());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), cannotBeRead) << kind;
+        EXPECT_EQ(lines.error(), cannotBeRead) << kind;
         EXPECT_FALSE(unreadable.best()) << kind;
     }
 
@@ -103,9 +104,9 @@ TEST_F(BestTimeTest, ADamagedOrUnreadableFileCountsAsNoneAndIsReplacedAtTheNextW
     std::filesystem::remove(file());
     folder.write("lidorra/best-time", "57.5\n");
     std::filesystem::resize_file(file(), 1ull << 30);
-    testing::internal::CaptureStderr();
+    const ReportLines lines;
     BestTime huge(file());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(lines.error(),
               "Best time file " + file() + " is damaged; the next win replaces it\n");
     EXPECT_FALSE(huge.best());
     huge.recordWin(6.0);
@@ -133,10 +134,10 @@ TEST_F(BestTimeTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     // also holds for root, unlike a folder without write permission).
     folder.write("lidorra", "not a folder");
     BestTime best(file());
-    testing::internal::CaptureStderr();
+    const ReportLines lines;
     best.recordWin(30.0);
     best.recordWin(45.0);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = lines.error();
     EXPECT_EQ(
         said.rfind("Best time cannot be kept in " + (folder.path / "lidorra").string() + ": ", 0),
         0u)

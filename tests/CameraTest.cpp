@@ -5,6 +5,7 @@
 #include "render/RotationAxis.h"
 
 #include "GlTestContext.h"
+#include "Near.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
 
@@ -20,9 +21,7 @@ namespace {
 const float kTolerance = 1e-3f;
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
-    }
+    support::expectNear(actual, expected, what, kTolerance);
 }
 
 glm::vec3 position(const Camera& camera) {

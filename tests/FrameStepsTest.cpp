@@ -3,6 +3,7 @@
 // the game's window.
 
 #include "KeyboardFixture.h"
+#include "Near.h"
 
 #include "game/GameState.h"
 #include "game/Hero.h"
@@ -30,20 +31,7 @@ namespace {
 
 constexpr double kSixtieth = 1.0 / 60.0;
 
-::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected,
-                                float tolerance = 1e-4f) {
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            const float scale = std::max(1.0f, std::fabs(expected[c][r]));
-            if (std::fabs(actual[c][r] - expected[c][r]) > tolerance * scale) {
-                return ::testing::AssertionFailure()
-                       << "element [" << c << "][" << r << "] is " << actual[c][r] << ", expected "
-                       << expected[c][r];
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using support::near;
 
 class FrameStepsTest : public KeyboardFixture {
   protected:

@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <string>
 
+GameFixture::GameFixture() = default;
+GameFixture::~GameFixture() = default;
+
 void GameFixture::SetUp() {
     std::filesystem::current_path(LIDORRA_DATA_DIR);
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -24,17 +27,21 @@ void GameFixture::SetUp() {
 
 void GameFixture::build(bool visible, int width, int height) {
     context = std::make_unique<GlTestContext>(width, height, visible);
-    sound = new SoundHandler();
-    loop = new orvel::loop::LoopHelper(context->window, sound);
-    input = new orvel::loop::InputHandler(context->window, loop, sound);
+    buildGame();
+}
+
+void GameFixture::buildGame() {
+    sound = std::make_unique<SoundHandler>();
+    loop = std::make_unique<orvel::loop::LoopHelper>(context->window, sound.get());
+    input = std::make_unique<orvel::loop::InputHandler>(context->window, loop.get(), sound.get());
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
 }
 
 void GameFixture::TearDown() {
-    delete input;
-    delete loop;
-    delete sound;
+    input.reset();
+    loop.reset();
+    sound.reset();
     gameRunning = false;
     globalLoopHelper = nullptr;
     globalCamera = nullptr;
@@ -45,7 +52,7 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::step(int frames, double frameTime) {
-    orvel::loop::FrameSteps frameSteps(input, loop);
+    orvel::loop::FrameSteps frameSteps(input.get(), loop.get());
     for (int i = 0; i < frames; ++i) {
         glfwPollEvents();
         frameSteps.advance(frameTime);

@@ -21,17 +21,21 @@ class GameFixture : public ::testing::Test {
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 360;
 
+    GameFixture();
+    ~GameFixture() override; // where the game's classes are complete
     void SetUp() override;
     void TearDown() override;
 
     // Builds the game, with the layout of kOpenRunSeed; a visible window can receive real key
     // presses.
     void build(bool visible, int width = kWidth, int height = kHeight);
+    // Builds the game in the context already made.
+    void buildGame();
     // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing.
     void step(int frames, double frameTime);
 
     std::unique_ptr<GlTestContext> context;
-    SoundHandler* sound = nullptr;
-    orvel::loop::LoopHelper* loop = nullptr;
-    orvel::loop::InputHandler* input = nullptr;
+    std::unique_ptr<SoundHandler> sound;
+    std::unique_ptr<orvel::loop::LoopHelper> loop;
+    std::unique_ptr<orvel::loop::InputHandler> input;
 };

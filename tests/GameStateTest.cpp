@@ -130,7 +130,7 @@ TEST_F(GameStateTest, PickupsApplyTheirEffectAndLeaveTheWorld) {
         EXPECT_EQ(state->lives, c.livesAfter);
         EXPECT_EQ(state->miceLeft, c.miceAfter);
         EXPECT_FALSE(inWorld(pickup));
-        EXPECT_TRUE(effectPlaying(sound->*c.sound));
+        EXPECT_TRUE(effectPlaying((*sound).*c.sound));
         EXPECT_FALSE(state->isOver());
     }
 }

@@ -3,7 +3,8 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
-ImportedModel::ImportedModel(const std::string& relative) : importer_(new Assimp::Importer()) {
+ImportedModel::ImportedModel(const std::string& relative)
+    : importer_(std::make_unique<Assimp::Importer>()) {
     std::string path = std::string(LIDORRA_DATA_DIR) + "/" + relative;
     scene = importer_->ReadFile(path, kGameFlags);
     if (scene == nullptr || scene->mRootNode == nullptr || scene->mFlags == 1) {
@@ -13,9 +14,7 @@ ImportedModel::ImportedModel(const std::string& relative) : importer_(new Assimp
     directory = path.substr(0, path.find_last_of('/'));
 }
 
-ImportedModel::~ImportedModel() {
-    delete importer_;
-}
+ImportedModel::~ImportedModel() = default;
 
 glm::vec3 ImportedModel::boundsMin() const {
     glm::vec3 low(1e30f);

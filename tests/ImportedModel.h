@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,5 @@ class ImportedModel {
     void boundsBelow(float y, glm::vec3& low, glm::vec3& high) const;
 
   private:
-    Assimp::Importer* importer_; // owned
+    std::unique_ptr<Assimp::Importer> importer_;
 };

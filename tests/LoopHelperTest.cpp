@@ -3,6 +3,7 @@
 // leaves in the programs.
 
 #include "GameFixture.h"
+#include "Near.h"
 
 #include "TempDir.h"
 #include "game/BestTime.h"
@@ -11,6 +12,7 @@
 #include "game/LoopHelper.h"
 #include "game/World.h"
 #include "input/Globals.h"
+#include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Angles.h"
 #include "render/Light.h"
@@ -28,7 +30,10 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -46,30 +51,7 @@ glm::vec3 positionOf(const SceneObject* object) {
     return glm::vec3(object->modelMatrix[3]);
 }
 
-::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected,
-                                float tolerance = 1e-4f) {
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            const float scale = std::max(1.0f, std::fabs(expected[c][r]));
-            if (std::fabs(actual[c][r] - expected[c][r]) > tolerance * scale) {
-                return ::testing::AssertionFailure()
-                       << "element [" << c << "][" << r << "] is " << actual[c][r] << ", expected "
-                       << expected[c][r];
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult near(const glm::vec3& actual, const glm::vec3& expected,
-                                float tolerance = 1e-4f) {
-    if (glm::length(actual - expected) > tolerance * std::max(1.0f, glm::length(expected))) {
-        return ::testing::AssertionFailure()
-               << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of ("
-               << expected.x << ", " << expected.y << ", " << expected.z << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
+using support::near;
 
 class LoopHelperTest : public GameFixture {
   protected:
@@ -346,8 +328,7 @@ TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
 TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
     TempDir data;
     const std::string file = (data.path / "best-time").string();
-    delete loop->bestTime;
-    loop->bestTime = new BestTime(file);
+    loop->bestTime = std::make_unique<BestTime>(file);
     // Each game: the time left when the last mouse is caught, whether it was lost in that
     // same step, and the best kept afterwards.
     const struct {
@@ -490,4 +471,117 @@ TEST_F(LoopUniformsTest, TheLightMatrixStaysTheSameFrameToFrame) {
     EXPECT_EQ(matrixOf("SimpleDepthShader", "lightSpaceMatrix"), first);
     EXPECT_EQ(matrixOf(kProbe, "lightSpaceMatrix"), first);
     EXPECT_TRUE(near(first, expectedLightSpace()));
+}
+
+namespace {
+
+// One kind of GL object: how to ask whether a name is one, and how to make and free a probe
+// whose name lies past every name handed out so far.
+struct GlObjectKind {
+    const char* kind;
+    std::function<bool(GLuint)> is;
+    std::function<GLuint()> make;
+    std::function<void(GLuint)> free;
+};
+
+const std::vector<GlObjectKind>& glObjectKinds() {
+    static const std::vector<GlObjectKind> kinds = {
+        {"program", [](GLuint n) { return glIsProgram(n) == GL_TRUE; },
+         [] { return glCreateProgram(); }, [](GLuint n) { glDeleteProgram(n); }},
+        {"shader", [](GLuint n) { return glIsShader(n) == GL_TRUE; },
+         [] { return glCreateShader(GL_VERTEX_SHADER); }, [](GLuint n) { glDeleteShader(n); }},
+        {"texture", [](GLuint n) { return glIsTexture(n) == GL_TRUE; },
+         [] {
+             GLuint n = 0;
+             glGenTextures(1, &n);
+             return n;
+         },
+         [](GLuint n) { glDeleteTextures(1, &n); }},
+        {"buffer", [](GLuint n) { return glIsBuffer(n) == GL_TRUE; },
+         [] {
+             GLuint n = 0;
+             glGenBuffers(1, &n);
+             return n;
+         },
+         [](GLuint n) { glDeleteBuffers(1, &n); }},
+        {"vertex array", [](GLuint n) { return glIsVertexArray(n) == GL_TRUE; },
+         [] {
+             GLuint n = 0;
+             glGenVertexArrays(1, &n);
+             return n;
+         },
+         [](GLuint n) { glDeleteVertexArrays(1, &n); }},
+        {"framebuffer", [](GLuint n) { return glIsFramebuffer(n) == GL_TRUE; },
+         [] {
+             GLuint n = 0;
+             glGenFramebuffers(1, &n);
+             return n;
+         },
+         [](GLuint n) { glDeleteFramebuffers(1, &n); }},
+        {"renderbuffer", [](GLuint n) { return glIsRenderbuffer(n) == GL_TRUE; },
+         [] {
+             GLuint n = 0;
+             glGenRenderbuffers(1, &n);
+             return n;
+         },
+         [](GLuint n) { glDeleteRenderbuffers(1, &n); }},
+        {"sampler", [](GLuint n) { return glIsSampler(n) == GL_TRUE; },
+         [] {
+             GLuint n = 0;
+             glGenSamplers(1, &n);
+             return n;
+         },
+         [](GLuint n) { glDeleteSamplers(1, &n); }},
+    };
+    return kinds;
+}
+
+// Every live GL object of the current context, as "kind name", up to the highest name
+// handed out of each kind (a probe made now is named past it).
+std::set<std::string> liveGlObjects() {
+    std::set<std::string> live;
+    for (const GlObjectKind& kind : glObjectKinds()) {
+        const GLuint probe = kind.make();
+        kind.free(probe);
+        for (GLuint name = 1; name < probe; ++name) {
+            if (kind.is(name)) {
+                live.insert(std::string(kind.kind) + " " + std::to_string(name));
+            }
+        }
+    }
+    return live;
+}
+
+size_t countOf(const std::set<std::string>& objects, const std::string& kind) {
+    return static_cast<size_t>(std::count_if(objects.begin(), objects.end(), [&](const auto& o) {
+        return o.rfind(kind + " ", 0) == 0;
+    }));
+}
+
+class LoopLifetimeTest : public GameFixture {};
+
+} // namespace
+
+TEST_F(LoopLifetimeTest, TearingTheGameDownFreesEveryGlObjectItMade) {
+    context = std::make_unique<GlTestContext>(kWidth, kHeight);
+    const std::set<std::string> before = liveGlObjects();
+    buildGame();
+    loop->render(); // whatever the first frame makes is made too
+    const std::set<std::string> during = liveGlObjects();
+    // The registry's programs and the cut-out depth program, each with its two stages.
+    EXPECT_GE(countOf(during, "program"), std::size(ShaderManager::kShaderNames) + 1);
+    EXPECT_GE(countOf(during, "shader"), 2 * (std::size(ShaderManager::kShaderNames) + 1));
+    EXPECT_GT(countOf(during, "texture"), 0u);
+
+    input.reset();
+    loop.reset();
+    // A program deleted while in use lives on, with its stages, until another is used.
+    glUseProgram(0);
+    const std::set<std::string> after = liveGlObjects();
+    std::vector<std::string> left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(left));
+    for (const std::string& object : left) {
+        ADD_FAILURE() << object << " left";
+    }
 }

@@ -1,6 +1,7 @@
 #include "render/Model.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
+#include "render/ModelFile.h"
 #include "render/ObjectType.h"
 #include "render/TextureUnits.h"
 

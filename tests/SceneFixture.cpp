@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include "Near.h"
+
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 
@@ -150,7 +152,5 @@ WorkingDirectory::~WorkingDirectory() {
 } // namespace fixture
 
 void fixture::expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
-    }
+    support::expectNear(actual, expected, what, kTolerance);
 }

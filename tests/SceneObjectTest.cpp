@@ -5,6 +5,7 @@
 #include "render/TextureUnits.h"
 
 #include "GlTestContext.h"
+#include "Near.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
 
@@ -22,18 +23,11 @@ namespace {
 const float kTolerance = 1e-5f;
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], kTolerance) << what << " component " << i;
-    }
+    support::expectNear(actual, expected, what, kTolerance);
 }
 
 void expectNear(const glm::mat4& actual, const glm::mat4& expected, const char* what) {
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            EXPECT_NEAR(actual[c][r], expected[c][r], kTolerance)
-                << what << " [" << c << "][" << r << "]";
-        }
-    }
+    support::expectNear(actual, expected, what, kTolerance);
 }
 
 glm::vec3 apply(const glm::mat4& matrix, const glm::vec3& point) {

@@ -129,7 +129,6 @@ TEST_F(ShaderManagerTest, IncludedLibrariesAndDefinesBuildIntoThePrograms) {
                      (folder.path / "Shader/Font.frag").string());
     glGetProgramiv(elsewhere.program, GL_LINK_STATUS, &linked);
     EXPECT_TRUE(linked);
-    glDeleteProgram(elsewhere.program);
     std::filesystem::current_path(folder.path);
 
     // The defines follow the #version line; #line keeps messages on the files' own lines.

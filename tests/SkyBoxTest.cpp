@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "GlTestContext.h"
+#include "ReportLines.h"
 #include "TempDir.h"
 
 #include <FreeImage.h>
@@ -142,10 +143,10 @@ TEST_F(SkyBoxTest, AMissingOrOversizedFaceIsReportedAndTheGameGoesOn) {
             folder.write(SkyBox::kFacePaths[c.face], huge);
         }
         GlTestContext context;
-        ::testing::internal::CaptureStdout();
+        const ReportLines lines;
         const std::unique_ptr<Shader> skyProgram = loadDataProgram("SkyBox");
         SkyBox sky(skyProgram.get());
-        const std::string output = ::testing::internal::GetCapturedStdout();
+        const std::string output = lines.out();
         EXPECT_EQ(output, "ERROR::SKYBOX:: Could not load " +
                               std::string(SkyBox::kFacePaths[c.face]) + "\n");
         EXPECT_NE(sky.cubeMap, 0u);

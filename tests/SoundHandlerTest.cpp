@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -74,7 +75,9 @@ class SoundHandlerTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::current_path(workingDirectory); }
 
-    static SoundHandler* createHandler() { return new SoundHandler(); }
+    static std::unique_ptr<SoundHandler> createHandler() {
+        return std::make_unique<SoundHandler>();
+    }
     // Where in the mix we are now.
     static double now() { return MixedOutput::clock(); }
     // Lets the mix run on by `seconds` from `from` (a point read off now()).
@@ -99,7 +102,7 @@ class SoundHandlerTest : public ::testing::Test {
 
 TEST_F(SoundHandlerTest, StartsAudibleWithTheGameSoundsQuietly) {
     testing::internal::CaptureStdout();
-    SoundHandler* handler = createHandler();
+    std::unique_ptr<SoundHandler> handler = createHandler();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     ASSERT_NE(handler->musicEngine, nullptr);
@@ -121,11 +124,11 @@ TEST_F(SoundHandlerTest, StartsAudibleWithTheGameSoundsQuietly) {
         play(handler->effectsEngine, name, false);
         EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(name.c_str())) << name;
     }
-    delete handler;
+    handler.reset();
 }
 
 TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
-    SoundHandler* handler = createHandler();
+    std::unique_ptr<SoundHandler> handler = createHandler();
     const Moment begin = at([&] {
         play(handler->musicEngine, handler->backgroundSound, true);
         play(handler->effectsEngine, handler->purringSound, false);
@@ -135,7 +138,7 @@ TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
     EXPECT_FALSE(handler->musicEngine->isCurrentlyPlaying(handler->backgroundSound.c_str()));
     EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(handler->purringSound.c_str()));
     mixOn(stop.after, 0.6);
-    delete handler;
+    handler.reset();
 
     const MixedOutput mix = MixedOutput::read();
     EXPECT_GT(mix.toneLevel(kBackground, begin.after + kSettle, stop.before), kHeard);
@@ -145,7 +148,7 @@ TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
 }
 
 TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
-    SoundHandler* handler = createHandler();
+    std::unique_ptr<SoundHandler> handler = createHandler();
     // Muted before the music starts (a pause before the first game): the music is not heard.
     handler->toggleMute();
     EXPECT_TRUE(handler->muted);
@@ -164,7 +167,7 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
     EXPECT_FLOAT_EQ(handler->effectsEngine->getSoundVolume(), 0.6f);
     mixOn(unmute.after, 0.4);
     const double end = now();
-    delete handler;
+    handler.reset();
 
     const MixedOutput mix = MixedOutput::read();
     EXPECT_LT(mix.toneLevel(kBackground, 0.0, unmute.before), kSilence);
@@ -179,7 +182,7 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
 }
 
 TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
-    SoundHandler* handler = createHandler();
+    std::unique_ptr<SoundHandler> handler = createHandler();
     irrklang::ISoundEngine* effects = handler->effectsEngine;
     const char* grooming = handler->groomingSound.c_str();
     struct Case {
@@ -217,7 +220,7 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
     EXPECT_EQ(soundsHeld(effects), 1u);
     handler->playTurnSound();
     EXPECT_EQ(soundsHeld(effects), 2u);
-    delete handler;
+    handler.reset();
 
     const MixedOutput mix = MixedOutput::read();
     for (size_t i = 1; i < moments.size(); ++i) {
@@ -236,7 +239,7 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
 }
 
 TEST_F(SoundHandlerTest, MissingEnginesAreNeverCalled) {
-    SoundHandler* handler = createHandler();
+    std::unique_ptr<SoundHandler> handler = createHandler();
     handler->musicEngine->drop();
     handler->effectsEngine->drop();
     handler->musicEngine = nullptr;
@@ -246,5 +249,5 @@ TEST_F(SoundHandlerTest, MissingEnginesAreNeverCalled) {
     handler->toggleMute();
     EXPECT_FALSE(handler->muted);
     handler->playTurnSound();
-    delete handler;
+    handler.reset();
 }

@@ -47,7 +47,6 @@ std::set<std::pair<int, int>> coverage(int width, int height, const std::string&
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(1, &color);
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteProgram(font.program);
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "render/ShaderManager.h"
 
 #include "GlTestContext.h"
+#include "ReportLines.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
 
@@ -261,9 +262,9 @@ TEST_F(WorldTest, ABadSeedIsReportedInOneLineAndTheClockUsed) {
         // Retried in the rare case the clock ticks over between the two builds.
         for (int attempt = 0; attempt < 3; ++attempt) {
             const std::time_t now = std::time(nullptr);
-            testing::internal::CaptureStderr();
+            const ReportLines lines;
             World fromVariable(shaders.get());
-            const std::string report = testing::internal::GetCapturedStderr();
+            const std::string report = lines.error();
             World fromClock(shaders.get(), static_cast<unsigned int>(now));
             if (std::time(nullptr) != now) {
                 continue;

@@ -1,40 +1,6 @@
 #version 330 core
 // NormalMapGreen: as NormalMap, with the texture tinted green (the mice that cost a life).
-// Blinn-Phong lighting from the lamp with the diffuse texture and, when "normalMapping" is 1,
-// the normal map in tangent space; a moderate highlight, soft shadows from the shadow map and
-// a soft fill light from the sky.
-// Uniforms: "material.texture_diffuse1", "material.texture_normal1", "material.shininess",
-// "normalMapping"; the lamp, shadow and sky as in Lighting.glsl.
 #define NORMAL_MAPPED
+#define GREEN_TINT
 #include "Lighting.glsl"
-
-struct Material {
-    sampler2D texture_diffuse1;
-    sampler2D texture_normal1;
-    float shininess;
-};
-uniform Material material;
-
-// Strength of the highlight.
-const float kSpecularStrength = 0.25;
-// Green tint: the texture's brightness carried into this colour.
-const vec3 kGreenTint = vec3(0.35, 1.0, 0.3);
-const float kTintAmount = 0.8;
-
-void main() {
-    vec4 albedo = texture(material.texture_diffuse1, fragTexCoords);
-    if (cutOut(albedo.a)) {
-        discard; // cut-out parts of a texture (leaves) write no depth
-    }
-    if (depthOnly == 1) {
-        color = vec4(0.0);
-        return;
-    }
-    float brightness = dot(albedo.rgb, vec3(0.299, 0.587, 0.114));
-    albedo.rgb = mix(albedo.rgb, kGreenTint * (0.4 + brightness), kTintAmount);
-    vec3 vertexNormal = normalize(fragNormal);
-    vec3 normal = surfaceNormal(vertexNormal, material.texture_normal1);
-    color = vec4(lightSurface(albedo.rgb, 1.0, kSpecularStrength, material.shininess, normal,
-                              vertexNormal),
-                 albedo.a);
-}
+#include "NormalMapSurface.glsl"
