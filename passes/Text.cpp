@@ -1,6 +1,7 @@
 #include "passes/Text.h"
 
 #include "platform/DataPath.h"
+#include "platform/RegularFile.h"
 #include "platform/Report.h"
 
 #include <GL/glew.h>
@@ -44,8 +45,13 @@ void Text::loadFont() {
         platform::report("ERROR::FREETYPE: Could not init FreeType Library");
         library = nullptr;
     }
+    // Read by us, not by FreeType: only a regular file of a font's size is opened, so a
+    // named pipe or a device in its place never holds the game.
+    const platform::FileContents font = platform::readRegularFile(fontFile, kLargestFontFile);
     FT_Face face = nullptr;
-    if (library != nullptr && FT_New_Face(library, fontFile.c_str(), 0, &face)) {
+    if (library != nullptr &&
+        (!font || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.bytes.data()),
+                                     static_cast<FT_Long>(font.bytes.size()), 0, &face))) {
         platform::report("ERROR::FREETYPE: Failed to load font " + fontFile);
         face = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "render/GlTypes.h"
 #include "render/Shader.h"
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ class Text {
     // kSmallestPixelHeight, so the text keeps its place and share of the window.
     static constexpr const char* kFontPath = "Models\\fonts\\OCRAStd.otf";
     static constexpr int kPixelHeight = 26;
+    // The largest font file read: OCR-A takes a few dozen kilobytes, and even fonts covering
+    // every script stay under 32 MiB.
+    static constexpr std::size_t kLargestFontFile = 32u << 20; // bytes
     static constexpr int kReferenceHeight = 768;
     static constexpr int kSmallestPixelHeight = 12;
     // Character codes cached: 0 up to, not including, this.

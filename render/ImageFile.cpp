@@ -1,10 +1,9 @@
 #include "render/ImageFile.h"
 
 #include "platform/DataPath.h"
+#include "platform/RegularFile.h"
 
 #include <FreeImage.h>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace orvel {
@@ -12,13 +11,20 @@ namespace scene {
 
 namespace {
 
-// Every byte of `file`; false when it cannot be opened or is empty.
+// The largest image file read: the largest image the game takes, uncompressed at four bytes
+// a pixel, with room for a header and palette. A larger file is no image of this game (and
+// a device such as /dev/zero named as one would otherwise be read without end).
+constexpr std::size_t kLargestImageFile =
+    static_cast<std::size_t>(kLargestImageSide) * kLargestImageSide * 4 + (1u << 20); // bytes
+
+// Every byte of `file`; false when it is no regular file, is larger than an image can be, or
+// is empty.
 bool readWholeFile(const std::string& file, std::vector<BYTE>& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const platform::FileContents contents = platform::readRegularFile(file, kLargestImageFile);
+    if (!contents) {
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.assign(contents.bytes.begin(), contents.bytes.end());
     return !bytes.empty();
 }
 

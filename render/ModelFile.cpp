@@ -1,13 +1,17 @@
 #include "render/ModelFile.h"
 
 #include "platform/DataPath.h"
+#include "platform/RegularFile.h"
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
+#include <assimp/MemoryIOWrapper.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace orvel {
 namespace scene {
@@ -18,11 +22,53 @@ const unsigned int kImportFlags = aiProcess_CalcTangentSpace | aiProcess_JoinIde
                                   aiProcess_Triangulate | aiProcess_SortByPType;
 static_assert(kImportFlags == 0x800B, "import flags");
 
+// The largest model file read: a million vertices with normals and texture coordinates take
+// about 100 MB as OBJ text, far more than any model of this game.
+constexpr std::size_t kLargestModelFile = 256u << 20; // bytes
+// The largest material library read: a few hundred bytes a material.
+constexpr std::size_t kLargestMaterialLibrary = 1u << 20; // bytes
+
+std::size_t largestFileFor(const std::string& path) {
+    return std::filesystem::path(path).extension() == ".mtl" ? kLargestMaterialLibrary
+                                                             : kLargestModelFile;
+}
+
+// Every file the importer opens (the model and its material libraries) comes through here:
+// only a regular file within its kind's size, opened without blocking, so a named pipe or a
+// device named in a model never holds or floods the game. A file that is refused counts as
+// missing.
+class RegularFileSystem : public Assimp::DefaultIOSystem {
+  public:
+    bool Exists(const char* file) const override {
+        platform::FileProblem problem = platform::FileProblem::None;
+        const int descriptor = platform::openRegularFile(file, largestFileFor(file), &problem);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        return problem == platform::FileProblem::None;
+    }
+
+    Assimp::IOStream* Open(const char* file, const char* mode) override {
+        if (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr) {
+            return nullptr; // models are only read
+        }
+        const platform::FileContents contents =
+            platform::readRegularFile(file, largestFileFor(file));
+        if (!contents) {
+            return nullptr;
+        }
+        auto* bytes = new uint8_t[contents.bytes.size()];
+        std::memcpy(bytes, contents.bytes.data(), contents.bytes.size());
+        // The stream owns the bytes and deletes them when the importer closes it.
+        return new Assimp::MemoryIOStream(bytes, contents.bytes.size(), true);
+    }
+};
+
 // The first material library named by an OBJ file's "mtllib" lines whose material statements
 // begin before its first "newmtl" line, or "" when there is none. Assimp's OBJ importer
 // dereferences a null material on such a statement and crashes, so the file is refused first.
 std::string libraryWithoutFirstMaterial(const std::string& objPath) {
-    std::ifstream obj(objPath, std::ios::binary);
+    std::istringstream obj(platform::readRegularFile(objPath, kLargestModelFile).bytes);
     const std::filesystem::path folder = std::filesystem::path(objPath).parent_path();
     std::string line;
     while (std::getline(obj, line)) {
@@ -33,7 +79,8 @@ std::string libraryWithoutFirstMaterial(const std::string& objPath) {
         }
         std::string name;
         while (words >> name) {
-            std::ifstream library(folder / name, std::ios::binary);
+            std::istringstream library(
+                platform::readRegularFile((folder / name).string(), kLargestMaterialLibrary).bytes);
             std::string statement;
             while (std::getline(library, statement)) {
                 std::istringstream libraryWords(statement);
@@ -62,6 +109,7 @@ const aiScene* importModelScene(Assimp::Importer& importer, const std::string& p
         problem = "material library sets a material before naming one: " + library;
         return nullptr;
     }
+    importer.SetIOHandler(new RegularFileSystem()); // the importer owns it
     const aiScene* scene = importer.ReadFile(native, kImportFlags);
     // NOTE: the incomplete flag is a bit among others (the vertex joining always adds one),
     // so it is tested as a bit.

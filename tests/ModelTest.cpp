@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -190,6 +191,12 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
                  "map_Bump empty.png\n");
     folder.write("Models/broken/notAnImage.png", "this is text, not a picture\n");
     folder.write("Models/broken/empty.png", "");
+    // No regular files: a named pipe must not hold the loader, an endless device reached
+    // through ../ steps must not fill the memory.
+    folder.write("Models/odd/m.obj", fixture::triangleObj());
+    folder.write("Models/odd/fixture.mtl",
+                 "newmtl m\nmap_Kd pipe.png\nmap_Ks ../../../../../../../../../../dev/zero\n");
+    ASSERT_EQ(mkfifo((folder.path / "Models/odd/pipe.png").c_str(), 0600), 0);
     // Headers claiming 20000 x 20000 pixels (past any driver's limit) and 5000 x 5000
     // (past the game's, within the software driver's): refused before a pixel is decoded.
     const struct {
@@ -207,6 +214,7 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
     Model* model = load("Models//broken//m.obj");
     // A second model with the same textures names none of them again.
     load("Models//broken//m.obj");
+    Model* odd = load("Models//odd//m.obj");
     std::vector<Model*> refused;
     for (const auto& o : oversized) {
         refused.push_back(load((std::string("Models//") + o.folder + "//m.obj").c_str()));
@@ -216,7 +224,10 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     std::string expected = "Could not read image Models//broken//missing.png\n"
                            "Could not read image Models//broken//notAnImage.png\n"
-                           "Could not read image Models//broken//empty.png\n";
+                           "Could not read image Models//broken//empty.png\n"
+                           "Could not read image Models//odd//pipe.png\n"
+                           "Could not read image "
+                           "Models//odd//../../../../../../../../../../dev/zero\n";
     for (const auto& o : oversized) {
         const std::string limit =
             maxSide < orvel::scene::kLargestImageSide
@@ -231,6 +242,7 @@ TEST_F(ModelTest, UnreadableTexturesLeaveAnEmptyTextureAndTheModelStillDraws) {
         ASSERT_EQ(big->texturesLoaded.size(), 1u);
         EXPECT_EQ(levelWidth(big->texturesLoaded[0].id, 0), 0);
     }
+    ASSERT_EQ(odd->texturesLoaded.size(), 2u);
     ASSERT_EQ(model->texturesLoaded.size(), 3u);
     for (const auto& texture : model->texturesLoaded) {
         EXPECT_NE(texture.id, 0u) << texture.path;
@@ -496,6 +508,38 @@ TEST_F(ModelTest, InstancesSharingDataKeepTheirOwnProgramAndNormalMapping) {
 
 // Assimp's OBJ importer crashes on a material statement that comes before the library's first
 // "newmtl"; such a file is refused before it reaches the importer.
+TEST(ImportModelSceneTest, OnlyRegularFilesAreRead) {
+    // A model, or a material library it names, that is a named pipe or an endless device
+    // (also reached through ../ steps): refused at once, never waited on or read without end.
+    TempDir folder;
+    ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+    const std::string upToRoot = "../../../../../../../../../../../..";
+    const std::string triangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n";
+    const struct {
+        const char* what;
+        std::string obj;   // written as m.obj; empty: m.obj is the link or pipe below
+        const char* model; // the file imported
+        bool imported;
+    } cases[] = {
+        {"model is a named pipe", "", "pipe", false},
+        {"model is a device", "", "zero.obj", false},
+        {"library is a named pipe", "mtllib pipe\n" + triangle, "m.obj", true},
+        {"library is a device", "mtllib " + upToRoot + "/dev/zero\n" + triangle, "m.obj", true},
+    };
+    std::filesystem::create_symlink("/dev/zero", folder.path / "zero.obj");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.obj.empty()) {
+            folder.write("m.obj", c.obj);
+        }
+        Assimp::Importer importer;
+        std::string problem;
+        const aiScene* scene =
+            orvel::scene::importModelScene(importer, (folder.path / c.model).string(), problem);
+        EXPECT_EQ(scene != nullptr, c.imported) << problem;
+    }
+}
+
 TEST(ImportModelSceneTest, AMaterialLibraryMustNameAMaterialBeforeSettingOne) {
     TempDir folder;
     const std::string obj = "mtllib first.mtl second.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -192,6 +193,11 @@ TEST_F(SoundEngineTest, MissingOrBrokenFilesPlayNothing) {
         folder.write(c.name, c.content);
         files.push_back((folder.path / c.name).string());
     }
+    // No regular files: a named pipe must not hold the engine, a device must not fill memory.
+    ASSERT_EQ(mkfifo((folder.path / "pipe.wav").c_str(), 0600), 0);
+    files.push_back((folder.path / "pipe.wav").string());
+    std::filesystem::create_symlink("/dev/zero", folder.path / "zero.wav");
+    files.push_back((folder.path / "zero.wav").string());
     irrklang::ISoundEngine* engine = createEngine();
     irrklang::ISoundEngine* second = createEngine();
     ::testing::internal::CaptureStdout();

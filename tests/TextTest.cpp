@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using orvel::scene::Text;
@@ -208,10 +209,14 @@ TEST_F(TextTest, GlyphsFollowTheWindowHeight) {
 TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {
     struct Case {
         const char* what;
-        std::streamoff keptBytes; // of the real font; -1: no font file at all
+        std::streamoff keptBytes; // of the real font; -1: no font file at all, -2: a named
+                                  // pipe in its place, -3: a link to an endless device
         std::string output;
     };
     const Case cases[] = {
+        // Neither may hold the game or fill its memory.
+        {"named pipe", -2, "ERROR::FREETYPE: Failed to load font Models/fonts/OCRAStd.otf\n"},
+        {"device", -3, "ERROR::FREETYPE: Failed to load font Models/fonts/OCRAStd.otf\n"},
         {"missing", -1, "ERROR::FREETYPE: Failed to load font Models/fonts/OCRAStd.otf\n"},
         {"not a font", 0, "ERROR::FREETYPE: Failed to load font Models/fonts/OCRAStd.otf\n"},
         {"truncated", 4096,
@@ -220,6 +225,15 @@ TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder.path / "Models");
+        if (c.keptBytes <= -2) {
+            std::filesystem::create_directories(folder.path / "Models/fonts");
+            const std::filesystem::path font = folder.path / "Models/fonts/OCRAStd.otf";
+            if (c.keptBytes == -2) {
+                ASSERT_EQ(mkfifo(font.c_str(), 0600), 0);
+            } else {
+                std::filesystem::create_symlink("/dev/zero", font);
+            }
+        }
         if (c.keptBytes >= 0) {
             std::ifstream font(kDebianOcrA, std::ios::binary);
             std::string bytes(static_cast<size_t>(c.keptBytes), '\0');
