@@ -4,9 +4,11 @@
 #include "platform/Report.h"
 
 #include <GL/glew.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -69,45 +71,94 @@ std::string includedName(const std::string& line) {
 
 } // namespace
 
-std::string Shader::expandSource(const std::string& source, const std::string& defines,
-                                 const std::string& file) {
+namespace {
+
+// How deep includes may nest: a library including a library is common, eight deep is a loop
+// or a mistake.
+constexpr int kDeepestInclude = 8;
+
+// Appends `source` (the file `file`, number `index` among the sources) to `expanded` with its
+// includes in place. `chain` holds the files being expanded, outermost first.
+void expandInto(std::string& expanded, const std::string& source, const std::string& defines,
+                const std::string& file, int index, std::vector<std::string>& names,
+                std::vector<std::string>& chain) {
     std::istringstream lines(source);
-    std::string expanded;
     std::string line;
     int lineNumber = 0;
-    int includes = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
         const std::string name = includedName(line);
-        if (!name.empty()) {
-            // Only files beside the program itself: a name is never a path.
-            if (name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
-                platform::fatalError(
-                    "Error: Could not compile shader file " + file + "\n" + file + ":" +
-                    std::to_string(lineNumber) +
-                    ": only a file of the program's own folder can be included: " + name);
+        if (name.empty()) {
+            expanded += line + "\n";
+            if (index == 0 && lineNumber == 1 && line.rfind("#version", 0) == 0 &&
+                !defines.empty()) {
+                expanded += defines + "#line 2 0\n";
             }
-            const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-            const std::string included = (folder / name).string();
-            std::string library;
-            if (!readSource(included, library)) {
-                platform::fatalError("Error: Could not load shader file " + included);
-            }
-            // #line keeps the compiler's messages pointing at the right file and line: the
-            // program's own lines are source 0, the included files 1, 2, ...
-            expanded += "#line 1 " + std::to_string(++includes) + "\n" + library;
-            if (library.empty() || library.back() != '\n') {
-                expanded += "\n";
-            }
-            expanded += "#line " + std::to_string(lineNumber + 1) + " 0\n";
             continue;
         }
-        expanded += line + "\n";
-        if (lineNumber == 1 && line.rfind("#version", 0) == 0 && !defines.empty()) {
-            expanded += defines + "#line 2 0\n";
+        const std::string where = file + ":" + std::to_string(lineNumber) + ": ";
+        // Only files beside the program itself: a name is never a path.
+        if (name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
+            platform::fatalError(
+                "Error: Could not compile shader file " + chain.front() + "\n" + where +
+                "only a file of the program's own folder can be included: " + name);
         }
+        const std::filesystem::path folder = std::filesystem::path(chain.front()).parent_path();
+        const std::string included = (folder / name).string();
+        if (std::find(chain.begin(), chain.end(), included) != chain.end() ||
+            static_cast<int>(chain.size()) > kDeepestInclude) {
+            platform::fatalError("Error: Could not compile shader file " + chain.front() + "\n" +
+                                 where + "includes nest too deep or in a loop: " + name);
+        }
+        std::string library;
+        if (!readSource(included, library)) {
+            platform::fatalError("Error: Could not load shader file " + included + "\n" + where +
+                                 "included here");
+        }
+        // #line keeps the compiler's messages pointing at the right file and line: the
+        // program's own lines are source 0, the included files 1, 2, ...
+        names.push_back(included);
+        const int libraryIndex = static_cast<int>(names.size()) - 1;
+        expanded += "#line 1 " + std::to_string(libraryIndex) + "\n";
+        chain.push_back(included);
+        expandInto(expanded, library, defines, included, libraryIndex, names, chain);
+        chain.pop_back();
+        expanded += "#line " + std::to_string(lineNumber + 1) + " " + std::to_string(index) + "\n";
+    }
+}
+
+} // namespace
+
+std::string Shader::expandSource(const std::string& source, const std::string& defines,
+                                 const std::string& file, std::vector<std::string>* sourceNames) {
+    std::vector<std::string> names{file};
+    std::vector<std::string> chain{file};
+    std::string expanded;
+    expandInto(expanded, source, defines, file, 0, names, chain);
+    if (sourceNames != nullptr) {
+        *sourceNames = std::move(names);
     }
     return expanded;
+}
+
+std::string Shader::nameSources(const std::string& log,
+                                const std::vector<std::string>& sourceNames) {
+    // Mesa writes "2:14(5): error: ...": source 2, line 14, column 5.
+    static const std::regex kPlace(R"(^([0-9]+):([0-9]+)\()");
+    std::istringstream lines(log);
+    std::string named;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::smatch place;
+        if (std::regex_search(line, place, kPlace)) {
+            const unsigned long source = std::stoul(place[1].str());
+            if (source < sourceNames.size()) {
+                line = sourceNames[source] + ":" + place[2].str() + "(" + place.suffix().str();
+            }
+        }
+        named += line + "\n";
+    }
+    return named;
 }
 
 Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath,
@@ -172,7 +223,8 @@ void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out
     if (out == 0) {
         platform::fatalError("Error: Could not create shader", false);
     }
-    source = expandSource(source, defines, file);
+    std::vector<std::string> sourceNames;
+    source = expandSource(source, defines, file, &sourceNames);
     const char* text = source.c_str();
     glShaderSource(out, 1, &text, nullptr);
     glCompileShader(out);
@@ -186,7 +238,8 @@ void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out
     glGetShaderiv(out, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(length > 0 ? length : 1, '\0');
     glGetShaderInfoLog(out, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    platform::fatalError("Error: Could not compile shader file " + file + "\n" + log.data());
+    platform::fatalError("Error: Could not compile shader file " + file + "\n" +
+                         nameSources(log.data(), sourceNames));
 }
 
 void Shader::link() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One linked GLSL program built from a vertex and a fragment source file. Thin on purpose:
 // callers pass `program` to glUseProgram themselves and find uniforms through `uniform`. Any
@@ -19,11 +20,16 @@ class Shader {
     Shader(const std::string& vertexPath, const std::string& fragmentPath,
            const std::string& defines = "");
 
-    // A source with its includes in place and `defines` right after its #version line. A
-    // missing include ends the program as a missing source does; `file` names the source in
-    // messages.
+    // A source with its includes in place, also those of included files, and `defines` right
+    // after its #version line. A missing include ends the program as a missing source does;
+    // `file` names the source in messages. `sourceNames`, when given, receives the file of
+    // each source number the #line directives use (0 is `file`).
     static std::string expandSource(const std::string& source, const std::string& defines,
-                                    const std::string& file);
+                                    const std::string& file,
+                                    std::vector<std::string>* sourceNames = nullptr);
+    // A compiler log with each "source:line(column)" turned into "file:line(column)".
+    static std::string nameSources(const std::string& log,
+                                   const std::vector<std::string>& sourceNames);
 
     // Deletes the program, then the vertex and the fragment stage (names a move left at 0
     // are ignored by GL).

@@ -152,6 +152,36 @@ TEST_F(ShaderManagerDeathTest, ACompileErrorInALibraryNamesItsOwnLine) {
                 ":2\\([0-9]+\\): error: `undeclared' undeclared");
 }
 
+TEST_F(ShaderManagerDeathTest, NestedIncludesNameTheInnermostFileAndLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Water.frag includes Outer.glsl, which includes Inner.glsl.
+    const struct {
+        const char* what;
+        const char* inner; // Inner.glsl's text; null: no such file
+        const char* outerInclude;
+        const char* message;
+    } cases[] = {
+        {"compile error", "// inner\n\nfloat inner() { return vec3(1.0); }\n", "Inner.glsl",
+         "Shader/Inner\\.glsl:3\\([0-9]+\\): error: `return' with wrong type"},
+        {"missing", nullptr, "Gone.glsl",
+         "Could not load shader file Shader/Gone\\.glsl\nShader/Outer\\.glsl:2: included here"},
+        {"loop", "#include \"Outer.glsl\"\n", "Inner.glsl",
+         "Shader/Inner\\.glsl:1: includes nest too deep or in a loop: Outer\\.glsl"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.path / "Shader/Inner.glsl");
+        if (c.inner != nullptr) {
+            folder.write("Shader/Inner.glsl", c.inner);
+        }
+        folder.write("Shader/Outer.glsl", std::string("// outer\n#include \"") + c.outerInclude +
+                                              "\"\nfloat outer() { return 1.0; }\n");
+        folder.write("Shader/Water.frag",
+                     "#version 330 core\n#include \"Outer.glsl\"\n"
+                     "out vec4 color;\nvoid main() { color = vec4(outer()); }\n");
+        EXPECT_EXIT(buildRegistry(), ::testing::ExitedWithCode(1), c.message) << c.what;
+    }
+}
+
 TEST_F(ShaderManagerDeathTest, IncludesOutsideTheProgramFolderAreRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
