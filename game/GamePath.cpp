@@ -7,6 +7,7 @@
 #include "render/ShaderManager.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -62,11 +63,36 @@ unsigned int GamePath::layoutSeed() {
         if (const std::optional<unsigned int> seed = parseSeed(value)) {
             return *seed;
         }
-        platform::report(std::string(kSeedVariable) + " \"" + value +
+        platform::report(std::string(kSeedVariable) + " \"" + shownSeed(value) +
                              "\" is not an unsigned integer; the layout follows the clock",
                          platform::Stream::Error);
     }
     return static_cast<unsigned int>(std::time(nullptr));
+}
+
+std::string GamePath::shownSeed(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == kShownSeedLength) {
+            return shown + "...";
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            shown += escaped;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
 }
 
 std::optional<unsigned int> GamePath::parseSeed(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ class GamePath {
     static unsigned int layoutSeed();
     // `text` as a seed: decimal digits only, with no sign or spaces, within unsigned int.
     static std::optional<unsigned int> parseSeed(const std::string& text);
+    // A bad seed as its line shows it: control characters, quotes and backslashes escaped
+    // (\n, \t, \xHH), and cut after kShownSeedLength characters with "...", so the line
+    // stays one short line whatever the variable holds.
+    static std::string shownSeed(const std::string& text);
+    static constexpr std::size_t kShownSeedLength = 40;
     // Every model file the path places, roughly in the order it first loads them.
     static std::vector<std::string> modelFiles();
 

@@ -2,6 +2,7 @@
 // that OpenAL Soft records into a WAV file.
 
 #include "MixedOutput.h"
+#include "ReportLines.h"
 #include "TempDir.h"
 #include "ToneFile.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -251,3 +253,50 @@ TEST_F(SoundHandlerTest, MissingEnginesAreNeverCalled) {
     handler->playTurnSound();
     handler.reset();
 }
+
+// A music file that cannot be played: missing, damaged, or a named pipe. Each case runs in
+// a process of its own, as a run of the game: a file is named once per run.
+struct BadMusic {
+    const char* name;
+    void (*damage)(const std::filesystem::path& file);
+};
+
+void PrintTo(const BadMusic& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BadMusicTest : public SoundHandlerTest, public ::testing::WithParamInterface<BadMusic> {};
+
+TEST_P(BadMusicTest, IsNamedOnceWhenTheMusicFirstStarts) {
+    const std::filesystem::path music = folder.path / "Media/background.wav";
+    GetParam().damage(music);
+    const ReportLines lines;
+    std::unique_ptr<SoundHandler> handler = createHandler();
+    // The handler's preload says nothing: no game has started yet.
+    EXPECT_EQ(lines.out(), "");
+    for (int start = 0; start < 3; ++start) {
+        play(handler->musicEngine, handler->backgroundSound, true);
+        handler->musicEngine->stopAllSounds();
+    }
+    EXPECT_EQ(lines.out(), "Error: Could not read sound file Media/background.wav\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, BadMusicTest,
+                         ::testing::Values(BadMusic{"Missing",
+                                                    [](const std::filesystem::path& file) {
+                                                        std::filesystem::remove(file);
+                                                    }},
+                                           BadMusic{"Damaged",
+                                                    [](const std::filesystem::path& file) {
+                                                        std::filesystem::resize_file(
+                                                            file,
+                                                            40); // the header and nothing else
+                                                    }},
+                                           BadMusic{"NamedPipe",
+                                                    [](const std::filesystem::path& file) {
+                                                        std::filesystem::remove(file);
+                                                        mkfifo(file.c_str(), 0600);
+                                                    }}),
+                         [](const ::testing::TestParamInfo<BadMusic>& info) {
+                             return info.param.name;
+                         });

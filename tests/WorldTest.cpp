@@ -254,6 +254,13 @@ TEST_F(WorldTest, ABadSeedIsReportedInOneLineAndTheClockUsed) {
         {"-7", "LIDORRA_SEED \"-7\" is not an unsigned integer; the layout follows the clock\n"},
         {"4294967296",
          "LIDORRA_SEED \"4294967296\" is not an unsigned integer; the layout follows the clock\n"},
+        // Control characters escaped, and a long value cut to forty characters.
+        {"1\n2\x1b[31m\"\\", "LIDORRA_SEED \"1\\n2\\x1b[31m\\\"\\\\\" is not an unsigned integer; "
+                             "the layout follows the "
+                             "clock\n"},
+        {"1234567890123456789012345678901234567890123456789",
+         "LIDORRA_SEED \"1234567890123456789012345678901234567890...\" is not an unsigned "
+         "integer; the layout follows the clock\n"},
     };
     SeedVariable seed(nullptr);
     for (const Case& c : cases) {
