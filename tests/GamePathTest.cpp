@@ -83,21 +83,18 @@ class GamePathTest : public ::testing::Test {
         shaders = std::make_unique<ShaderManager>();
     }
 
-    ~GamePathTest() override {
-        for (auto& path : paths) {
-            for (SceneObject* object : path->objects) {
-                delete object; // the World owns them in the game
-            }
-        }
-    }
-
     GamePath* build(unsigned int seed) {
-        paths.emplace_back(new GamePath(shaders.get(), seed));
-        return paths.back().get();
+        return keep(std::make_unique<GamePath>(shaders.get(), seed));
     }
 
-    GamePath* buildFromClock() {
-        paths.emplace_back(new GamePath(shaders.get()));
+    GamePath* buildFromClock() { return keep(std::make_unique<GamePath>(shaders.get())); }
+
+    // Holds the path, and the objects it made as the World holds them in the game.
+    GamePath* keep(std::unique_ptr<GamePath> path) {
+        for (SceneObject* object : path->objects) {
+            objects.emplace_back(object);
+        }
+        paths.push_back(std::move(path));
         return paths.back().get();
     }
 
@@ -106,6 +103,7 @@ class GamePathTest : public ::testing::Test {
     std::unique_ptr<fixture::WorkingDirectory> cwd;
     std::unique_ptr<ShaderManager> shaders;
     std::vector<std::unique_ptr<GamePath>> paths;
+    std::vector<std::unique_ptr<SceneObject>> objects; // the paths' objects, freed first
 };
 
 const unsigned int kSeeds[] = {1u, 2u, 7u, 42u, 1234567u, 4000000000u};

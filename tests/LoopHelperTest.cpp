@@ -479,61 +479,35 @@ namespace {
 // whose name lies past every name handed out so far.
 struct GlObjectKind {
     const char* kind;
-    std::function<bool(GLuint)> is;
+    std::function<GLboolean(GLuint)> is;
     std::function<GLuint()> make;
     std::function<void(GLuint)> free;
 };
 
-const std::vector<GlObjectKind>& glObjectKinds() {
-    static const std::vector<GlObjectKind> kinds = {
-        {"program", [](GLuint n) { return glIsProgram(n) == GL_TRUE; },
-         [] { return glCreateProgram(); }, [](GLuint n) { glDeleteProgram(n); }},
-        {"shader", [](GLuint n) { return glIsShader(n) == GL_TRUE; },
-         [] { return glCreateShader(GL_VERTEX_SHADER); }, [](GLuint n) { glDeleteShader(n); }},
-        {"texture", [](GLuint n) { return glIsTexture(n) == GL_TRUE; },
-         [] {
-             GLuint n = 0;
-             glGenTextures(1, &n);
-             return n;
-         },
-         [](GLuint n) { glDeleteTextures(1, &n); }},
-        {"buffer", [](GLuint n) { return glIsBuffer(n) == GL_TRUE; },
-         [] {
-             GLuint n = 0;
-             glGenBuffers(1, &n);
-             return n;
-         },
-         [](GLuint n) { glDeleteBuffers(1, &n); }},
-        {"vertex array", [](GLuint n) { return glIsVertexArray(n) == GL_TRUE; },
-         [] {
-             GLuint n = 0;
-             glGenVertexArrays(1, &n);
-             return n;
-         },
-         [](GLuint n) { glDeleteVertexArrays(1, &n); }},
-        {"framebuffer", [](GLuint n) { return glIsFramebuffer(n) == GL_TRUE; },
-         [] {
-             GLuint n = 0;
-             glGenFramebuffers(1, &n);
-             return n;
-         },
-         [](GLuint n) { glDeleteFramebuffers(1, &n); }},
-        {"renderbuffer", [](GLuint n) { return glIsRenderbuffer(n) == GL_TRUE; },
-         [] {
-             GLuint n = 0;
-             glGenRenderbuffers(1, &n);
-             return n;
-         },
-         [](GLuint n) { glDeleteRenderbuffers(1, &n); }},
-        {"sampler", [](GLuint n) { return glIsSampler(n) == GL_TRUE; },
-         [] {
-             GLuint n = 0;
-             glGenSamplers(1, &n);
-             return n;
-         },
-         [](GLuint n) { glDeleteSamplers(1, &n); }},
+// The kinds made and freed in blocks of names (glGen... and glDelete...).
+GlObjectKind namedKind(const char* kind, GLboolean (*is)(GLuint),
+                       void (*generate)(GLsizei, GLuint*), void (*remove)(GLsizei, const GLuint*)) {
+    return {kind, is,
+            [generate] {
+                GLuint name = 0;
+                generate(1, &name);
+                return name;
+            },
+            [remove](GLuint name) { remove(1, &name); }};
+}
+
+// Made after GLEW is loaded: its entry points are read when the list is built.
+std::vector<GlObjectKind> glObjectKinds() {
+    return {
+        {"program", glIsProgram, [] { return glCreateProgram(); }, glDeleteProgram},
+        {"shader", glIsShader, [] { return glCreateShader(GL_VERTEX_SHADER); }, glDeleteShader},
+        namedKind("texture", glIsTexture, glGenTextures, glDeleteTextures),
+        namedKind("buffer", glIsBuffer, glGenBuffers, glDeleteBuffers),
+        namedKind("vertex array", glIsVertexArray, glGenVertexArrays, glDeleteVertexArrays),
+        namedKind("framebuffer", glIsFramebuffer, glGenFramebuffers, glDeleteFramebuffers),
+        namedKind("renderbuffer", glIsRenderbuffer, glGenRenderbuffers, glDeleteRenderbuffers),
+        namedKind("sampler", glIsSampler, glGenSamplers, glDeleteSamplers),
     };
-    return kinds;
 }
 
 // Every live GL object of the current context, as "kind name", up to the highest name
@@ -544,7 +518,7 @@ std::set<std::string> liveGlObjects() {
         const GLuint probe = kind.make();
         kind.free(probe);
         for (GLuint name = 1; name < probe; ++name) {
-            if (kind.is(name)) {
+            if (kind.is(name) == GL_TRUE) {
                 live.insert(std::string(kind.kind) + " " + std::to_string(name));
             }
         }

@@ -20,7 +20,7 @@ cases=(
     "game/World.cpp input/Globals.h"
     "passes/Text.h view/Camera.h"
     "platform/DataPath.cpp render/Shader.h"
-    "render/Mesh.cpp tests/TempDir.h"
+    "render/Mesh.cpp tests/support/TempDir.h"
 )
 copy="$(mktemp -d)"
 trap 'rm -rf "$copy"' EXIT
