@@ -27,11 +27,13 @@ void GameFixture::build(bool visible, int width, int height) {
     sound = new SoundHandler();
     loop = new orvel::loop::LoopHelper(context->window, sound);
     input = new orvel::loop::InputHandler(context->window, loop, sound);
+    frameSteps = std::make_unique<orvel::loop::FrameSteps>(input, loop);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
 }
 
 void GameFixture::TearDown() {
+    frameSteps.reset();
     delete input;
     delete loop;
     delete sound;
@@ -45,10 +47,9 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::step(int frames, double frameTime) {
-    orvel::loop::FrameSteps frameSteps(input, loop);
     for (int i = 0; i < frames; ++i) {
         glfwPollEvents();
-        frameSteps.advance(frameTime);
+        frameSteps->advance(frameTime);
         if (loop->gameState->isOver()) {
             gameRunning = false;
         }

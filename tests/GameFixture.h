@@ -2,6 +2,8 @@
 
 #include "GlTestContext.h"
 
+#include "input/FrameSteps.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,11 +29,13 @@ class GameFixture : public ::testing::Test {
     // Builds the game, with the layout of kOpenRunSeed; a visible window can receive real key
     // presses.
     void build(bool visible, int width = kWidth, int height = kHeight);
-    // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing.
+    // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing:
+    // ticks of 1/60 s, the time short of a whole tick carried to the next frame.
     void step(int frames, double frameTime);
 
     std::unique_ptr<GlTestContext> context;
     SoundHandler* sound = nullptr;
     orvel::loop::LoopHelper* loop = nullptr;
     orvel::loop::InputHandler* input = nullptr;
+    std::unique_ptr<orvel::loop::FrameSteps> frameSteps;
 };
