@@ -35,8 +35,11 @@ void GameFixture::build(bool visible, int width, int height) {
 void GameFixture::TearDown() {
     frameSteps.reset();
     delete input;
+    input = nullptr;
     delete loop;
+    loop = nullptr;
     delete sound;
+    sound = nullptr;
     gameRunning = false;
     globalLoopHelper = nullptr;
     globalCamera = nullptr;
