@@ -1,5 +1,6 @@
 #include "ReplayFixture.h"
 
+#include "app/ReplaySession.h"
 #include "game/LoopHelper.h"
 #include "game/ReplayFile.h"
 #include "game/ReplayRecorder.h"
@@ -26,7 +27,7 @@ ReplayFixture::Played ReplayFixture::record(const std::string& path, unsigned in
     if (recorder == nullptr) {
         return Played();
     }
-    recorder->begin("test", seed, orvel::loop::FrameSteps::kTicksPerSecond);
+    recorder->begin(ReplaySession::kGameVersion, seed, ReplaySession::kTickRate);
     orvel::loop::ReplaySteps steps(input, loop, nullptr, "", recorder.get());
     while (const std::optional<InputRecord> next = script(steps.ticks(), *loop)) {
         steps.tick(*next);
