@@ -114,7 +114,7 @@ TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {
     } cases[] = {
         {"empty", "", "is empty"},
         {"another magic word", replaced("LIDORRA-REPLAY", "LIDORRA-REPLAX"), "is not a replay"},
-        {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "is not a replay"},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "is not a replay"},
         {"newer format", replaced("format 1", "format 2"),
          "has format version 2, newer than this game reads (1)"},
         {"seed no number", replaced("seed 4242", "seed 42x"),

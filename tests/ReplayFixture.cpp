@@ -32,7 +32,7 @@ ReplayFixture::Played ReplayFixture::record(const std::string& path, unsigned in
     while (const std::optional<InputRecord> next = script(steps.ticks(), *loop)) {
         steps.tick(*next);
     }
-    const Played played{steps.ticks(), steps.stateHash(), ""};
+    Played played{steps.ticks(), steps.stateHash(), ""};
     EXPECT_TRUE(recorder->finish(played.ticks, played.hash));
     return played;
 }

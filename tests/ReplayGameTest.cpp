@@ -4,6 +4,7 @@
 // window opens.
 
 #include "ChildProcess.h"
+#include "GameWindow.h"
 #include "ReplayFixture.h"
 #include "TempDir.h"
 #include "TestSeeds.h"
@@ -147,6 +148,41 @@ TEST_F(ReplayGameTest, TheGameReplaysAFileToItsEndLineAlsoFastAndInAnotherWindow
         EXPECT_EQ(game.output, endLine);
         EXPECT_EQ(game.errors, "");
     }
+}
+
+TEST_F(ReplayGameTest, TheGameReplaysARecordingOfRealKeysToTheSameEnd) {
+    // Played with keys typed into the game's window: S, then the up arrow from the start ball
+    // into the water, then Escape. The replay of what was recorded ends in the same state.
+    TempDir folder;
+    const std::string path = (folder.path / "keys.replay").string();
+    const std::vector<std::pair<std::string, std::string>> environment = {
+        {"XDG_DATA_HOME", folder.path.string()},
+        {"XDG_CONFIG_HOME", folder.path.string()},
+        {"LIDORRA_SEED", std::to_string(kOpenRunSeed)},
+        {"ALSOFT_DRIVERS", "null"}};
+    {
+        GameWindow game(640, 480, {"640", "480", "60", "--record", path}, environment);
+        ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+        const TextProbe prompt = game.prompt();
+        ASSERT_TRUE(game.waitShown(prompt, 120.0));
+        game.tap("s");
+        ASSERT_TRUE(game.waitGone(prompt));
+        game.keyDown("Up");
+        EXPECT_TRUE(game.waitShown(game.notice("GAME OVER", 0.45f), 150.0));
+        game.keyUp("Up");
+        game.quickTap("Escape");
+        EXPECT_EQ(game.game->wait(60.0), 0);
+        EXPECT_EQ(game.game->output, "");
+    }
+    std::string fault;
+    const std::optional<ReplayFile> recorded = ReplayFile::load(path, fault);
+    ASSERT_TRUE(recorded) << fault;
+    EXPECT_EQ(recorded->seed, kOpenRunSeed);
+    ChildProcess replay(LIDORRA_BINARY, {"--replay", path, "--fast"}, LIDORRA_DATA_DIR,
+                        environment);
+    EXPECT_EQ(replay.wait(240.0), 0);
+    EXPECT_EQ(replay.output, "Replay ended at tick " + std::to_string(recorded->end.tick) +
+                                 ": state " + StateHash::hex(recorded->end.hash) + "\n");
 }
 
 TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens) {
