@@ -3,17 +3,22 @@
 
 #include "app/CommandLineHelp.h"
 #include "app/DisplaySettings.h"
+#include "app/ReplayOptions.h"
+#include "app/ReplaySession.h"
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
+#include "input/ReplaySteps.h"
+#include "platform/Report.h"
 #include "platform/StandardStreams.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -32,15 +37,24 @@ int main(int argc, char** argv) {
     if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
         return *status;
     }
-    DisplaySettings* displaySettings = new DisplaySettings(argc, argv);
+    const ReplayOptions replayOptions = ReplayOptions::parse(argc, argv);
+    if (!replayOptions.fault.empty()) {
+        platform::fatalError(replayOptions.fault);
+    }
+    // A replay is read, or a recording's file made, before the window opens.
+    ReplaySession replaySession(replayOptions);
+    DisplaySettings* displaySettings =
+        new DisplaySettings(static_cast<int>(replayOptions.rest.size()), replayOptions.rest.data());
     GLFWwindow* window = displaySettings->createWindow();
 
     SoundHandler* soundHandler = new SoundHandler();
-    orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(window, soundHandler);
+    orvel::loop::LoopHelper* loopHelper =
+        new orvel::loop::LoopHelper(window, soundHandler, replaySession.seed());
     // Lives until the end of main; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =
         new orvel::loop::InputHandler(window, loopHelper, soundHandler);
-    orvel::loop::FrameSteps frameSteps(inputHandler, loopHelper);
+    std::unique_ptr<orvel::loop::ReplaySteps> frameSteps =
+        replaySession.makeSteps(inputHandler, loopHelper);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -54,16 +68,21 @@ int main(int argc, char** argv) {
     if (!escapePressed(window)) {
         // Escape also closes the window from the key callback, so a tap too quick for the
         // poll at the end of a frame still ends the loop here.
-        while (!glfwWindowShouldClose(window)) {
+        while (!glfwWindowShouldClose(window) && !frameSteps->finished()) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             const double now = glfwGetTime();
             const double deltaTime = now - previousTime;
             previousTime = now;
 
             glfwPollEvents();
-            // Hero control and the rules in steps of at most 1/60 s; the camera and the
-            // matrices once.
-            frameSteps.advance(deltaTime);
+            // Hero control and the rules in ticks of 1/60 s; the camera and the matrices
+            // once, on the hero drawn between the last two ticks. A fast replay runs all the
+            // ticks it can until the next picture is due.
+            if (replaySession.fast()) {
+                frameSteps->advanceFast(ReplaySession::kFastPictureSeconds);
+            } else {
+                frameSteps->advance(deltaTime);
+            }
             loopHelper->render();
             if (loopHelper->gameState->isOver()) {
                 gameRunning = false;
@@ -76,11 +95,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    const int status = replaySession.finish(*frameSteps);
+    frameSteps.reset();
     delete loopHelper;
     delete soundHandler;
     // Ends GLFW: no callback can reach the input handler after this.
     delete displaySettings;
     // Last, once the game, the sound and the window it points to are gone.
     delete inputHandler;
-    return 0;
+    return status;
 }

@@ -2,9 +2,11 @@
 // prints the median milliseconds per frame and per pass, the start-up time and the peak
 // memory. A floor mode runs the same render targets and passes with one full-screen
 // triangle each, so the cost of the game's content shows as the ratio game / floor.
+// Then it times the simulation alone: a whole 90-second game in ticks, with no drawing.
 // Run from the data folder: ../build/bench/frame_benchmark [frames]
 
 #include "audio/SoundHandler.h"
+#include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
@@ -84,8 +86,27 @@ GLFWwindow* openWindow() {
     return window;
 }
 
+// Ticks of the simulation alone: a new game in which the cat turns and jumps on the start
+// ball until the clock runs out (every tick moves it and runs the rules over every object).
+void timeTicks(orvel::loop::FrameSteps& frameSteps, orvel::loop::LoopHelper* loop,
+               double& ticksPerSecond, double& gameMs) {
+    orvel::loop::startGame();
+    gameRunning = true;
+    InputRecord input;
+    input.turnLeft = true;
+    input.jump = true;
+    const Clock::time_point start = Clock::now();
+    int ticks = 0;
+    while (!loop->gameState->isOver()) {
+        frameSteps.tick(input);
+        ++ticks;
+    }
+    gameMs = millisecondsSince(start);
+    ticksPerSecond = ticks / (gameMs / 1000.0);
+}
+
 void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs,
-             double& firstStartMs) {
+             double& firstStartMs, double& ticksPerSecond, double& gameMs) {
     const Clock::time_point start = Clock::now();
     auto sound = std::make_unique<SoundHandler>();
     auto loop = std::make_unique<orvel::loop::LoopHelper>(window, sound.get());
@@ -119,6 +140,7 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
         timer.samples["frame"].push_back(millisecondsSince(frame));
     }
     timer.order.push_back("frame");
+    timeTicks(frameSteps, loop.get(), ticksPerSecond, gameMs);
     input.reset();
     loop.reset();
     sound.reset();
@@ -207,7 +229,9 @@ int main(int argc, char** argv) {
     PassTimer game;
     double startupMs = 0.0;
     double firstStartMs = 0.0;
-    runGame(window, frames, game, startupMs, firstStartMs);
+    double ticksPerSecond = 0.0;
+    double gameMs = 0.0;
+    runGame(window, frames, game, startupMs, firstStartMs, ticksPerSecond, gameMs);
     PassTimer floor;
     runFloor(window, frames, floor);
 
@@ -219,6 +243,8 @@ int main(int argc, char** argv) {
     game.print("game");
     floor.print("floor");
     std::printf("game / floor per frame %8.2f\n", game.total("frame") / floor.total("frame"));
+    std::printf("simulation             %8.0f ticks/s (a 90 s game in %.1f ms)\n", ticksPerSecond,
+                gameMs);
     std::printf("peak memory            %8.1f MiB\n", usage.ru_maxrss / 1024.0);
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -1,6 +1,7 @@
 #include "game/LoopHelper.h"
 
 #include "game/BestTime.h"
+#include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/World.h"
@@ -65,7 +66,11 @@ void setMatrix(Shader* shader, const char* name, const glm::mat4& value) {
 
 } // namespace
 
-LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(window) {
+LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler)
+    : LoopHelper(window, soundHandler, GamePath::layoutSeed()) {}
+
+LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed)
+    : window(window) {
     // Workers decode the sky and import the models while this thread builds the programs.
     orvel::scene::ImportCache cache;
     orvel::scene::SkyBox::prefetch(cache);
@@ -74,7 +79,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler) : window(
     cutOutDepthProgram = std::make_unique<Shader>("Shader\\SimpleDepthShader.vert",
                                                   "Shader\\CutOutDepthShader.frag");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
-    world = new World(shaderManager);
+    world = new World(shaderManager, seed);
     camera = new orvel::scene::Camera(world->hero->body);
     camera->attached = !camera->attached; // detached until a game starts
     frustum = new Frustum();
@@ -154,10 +159,29 @@ void LoopHelper::step(float seconds) {
     }
 }
 
+void LoopHelper::keepPose() {
+    keptPose = HeroPose::of(*world->hero);
+    poseKept = true;
+}
+
+void LoopHelper::showBlendedHero() {
+    presentPose = HeroPose::of(*world->hero);
+    if (poseKept && blend < 1.0f) {
+        HeroPose::between(keptPose, presentPose, blend).applyTo(*world->hero);
+    }
+}
+
+void LoopHelper::restoreHero() {
+    presentPose.applyTo(*world->hero);
+}
+
 void LoopHelper::update(float frameTime) {
-    if (advanced) {
+    // Between two ticks the camera follows the hero as it is drawn.
+    if (advanced || playing()) {
         advanced = false;
+        showBlendedHero();
         camera->update();
+        restoreHero();
         // A zero frame time would divide by zero; the last rate stays shown instead.
         if (frameTime > 0.0f) {
             fps = static_cast<int>(1.0f / frameTime);
@@ -167,15 +191,21 @@ void LoopHelper::update(float frameTime) {
         refreshMatrices();
     }
     if (ending()) {
-        started = false;
-        camera->attached = !camera->attached;
-        if (gameState->miceLeft <= 0) {
-            world->hero->body->rotate(orvel::scene::axis::kVertical,
-                                      180.0f); // the winner turns round to face the camera
-        }
-        if (gameState->isWon()) {
-            bestTime->recordWin(gameState->timeLeft);
-        }
+        endGame();
+    }
+}
+
+void LoopHelper::endGame() {
+    started = false;
+    camera->followHero(); // its last look at the hero, where the game ended
+    camera->attached = !camera->attached;
+    if (gameState->miceLeft <= 0) {
+        world->hero->body->rotate(orvel::scene::axis::kVertical,
+                                  180.0f); // the winner turns round to face the camera
+        keepPose();                        // at once, not in a half turn between two ticks
+    }
+    if (gameState->isWon()) {
+        bestTime->recordWin(gameState->timeLeft);
     }
 }
 
@@ -342,6 +372,7 @@ void LoopHelper::render() {
         return; // minimised
     }
     resizeTo(width, height, glfwGetTime());
+    showBlendedHero();
     collectVisibleObjects();
     renderShadowPass();
     renderScenePass();
@@ -349,6 +380,7 @@ void LoopHelper::render() {
     renderOverlays();
     renderGlow();
     renderComposite();
+    restoreHero();
 }
 
 void LoopHelper::collectVisibleObjects() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/HeroPose.h"
 #include "render/GlTypes.h"
 
 #include <glm/glm.hpp>
@@ -36,20 +37,29 @@ class LoopHelper {
     static constexpr float kNearPlane = 0.1f;
     static constexpr float kFarPlane = 250.0f;
 
-    // Builds the shaders, sky, world, camera, render targets, text and game state.
+    // Builds the shaders, sky, world, camera, render targets, text and game state, the path
+    // laid with this run's seed (`GamePath::layoutSeed`).
     LoopHelper(GLFWwindow* window, SoundHandler* soundHandler);
+    // The same with the path laid with `seed`.
+    LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed);
     virtual ~LoopHelper();
 
     LoopHelper(const LoopHelper&) = delete;
     LoopHelper& operator=(const LoopHelper&) = delete;
 
-    // One simulation step of `seconds` while a game is playing: the pickups drawn last frame
-    // spin, the rules run and the status message counts down.
+    // One simulation step (a tick) of `seconds` while a game is playing: the pickups drawn
+    // last frame spin, the rules run and the status message counts down.
     void step(float seconds);
-    // Once per frame, after the frame's steps: when they advanced the game, the camera, the
-    // frame rate (from `frameTime`, the whole frame's seconds), the frustum planes and the
-    // matrices and uniforms follow; then a game the rules have ended is ended.
+    // Keeps the hero's pose as the tick about to run starts from, for drawing between ticks.
+    void keepPose();
+    // Once per frame, after the frame's ticks: while they advance the game, the camera (on
+    // the hero as drawn), the frame rate (from `frameTime`, the whole frame's seconds), the
+    // frustum planes and the matrices and uniforms follow; then a game the rules have ended
+    // is ended.
     void update(float frameTime);
+    // Ends a game the rules have ended (see ending()): the camera lets go of the hero, a
+    // winner turns round to face it, and a won time is kept when it is the best.
+    void endGame();
     // A game is started, not paused and not over: the steps advance it.
     bool playing() const;
     // The rules have ended the game that is still started; the next update ends it.
@@ -109,6 +119,9 @@ class LoopHelper {
     int framebufferHeight = 0;
     bool started = false;
     bool paused = false;
+    // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
+    // kept pose, 1 the present one.
+    float blend = 1.0f;
 
     // The frame, step by step, in the order render() runs them (public so that each pass
     // can be timed on its own).
@@ -127,7 +140,14 @@ class LoopHelper {
     // The shadow pass for casters with cut-outs; the others keep the depth-only
     // SimpleDepthShader, which a software renderer runs far faster.
     std::unique_ptr<Shader> cutOutDepthProgram;
-    bool advanced = false;  // a step advanced the game since the last update
+    bool advanced = false; // a step advanced the game since the last update
+    HeroPose keptPose;     // the hero at the start of the last tick
+    bool poseKept = false;
+    HeroPose presentPose; // the hero's own pose while a blended one is shown
+
+    // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
+    void showBlendedHero();
+    void restoreHero();
     double resizedAt = 0.0; // clock time of the last size change
     int windowedX = 0;      // where the window was before it went full screen
     int windowedY = 0;

@@ -22,6 +22,10 @@ bool held(GLFWwindow* window, int key) {
     return glfwGetKey(window, key) == GLFW_PRESS;
 }
 
+// Presses and wheel steps received since the last tick.
+std::vector<int> pendingKeys;
+int pendingWheel = 0;
+
 GamepadInput::Held keysHeld(GLFWwindow* window) {
     GamepadInput::Held keys;
     keys.run = held(window, GLFW_KEY_UP);
@@ -39,8 +43,10 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     globalCamera = loopHelper->camera;
     globalHero = loopHelper->world->hero;
     globalSoundHandler = soundHandler;
-    glfwSetScrollCallback(window, onScroll);
-    glfwSetKeyCallback(window, onKey);
+    pendingKeys.clear();
+    pendingWheel = 0;
+    glfwSetScrollCallback(window, queueScroll);
+    glfwSetKeyCallback(window, queueKey);
     int width = 0;
     int height = 0;
     glfwGetWindowSize(window, &width, &height);
@@ -53,36 +59,104 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
 }
 
+bool InputHandler::replaying = false;
+
+void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    if (action != GLFW_PRESS) {
+        return;
+    }
+    // Quitting and the window's size are no part of the game; nor is the frame rate shown
+    // while a replay plays.
+    if (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_F11 || (replaying && key == GLFW_KEY_F2)) {
+        onKey(window, key, scancode, action, mods);
+    } else if (!replaying) {
+        pendingKeys.push_back(key);
+    }
+}
+
+void InputHandler::queueScroll(GLFWwindow*, double, double yOffset) {
+    if (!replaying) {
+        pendingWheel += yOffset > 0.0 ? 1 : -1;
+    }
+}
+
 void InputHandler::step(float seconds) {
     GLFWgamepadstate pad;
     step(seconds, GamepadInput::firstPad(pad) ? &pad : nullptr);
 }
 
 void InputHandler::step(float seconds, const GLFWgamepadstate* pad) {
+    InputRecord record = gather(pad);
+    command(record);
+    readKeyboard(record);
+    step(seconds, record);
+}
+
+InputRecord InputHandler::gather(const GLFWgamepadstate* pad) {
+    InputRecord record;
     const GamepadInput::Reading& reading = gamepad.update(pad);
-    for (int key : reading.pressedKeys) {
+    record.keys.swap(pendingKeys);
+    record.keys.insert(record.keys.end(), reading.pressedKeys.begin(), reading.pressedKeys.end());
+    record.run = reading.held.run;
+    record.turnLeft = reading.held.turnLeft;
+    record.turnRight = reading.held.turnRight;
+    record.jump = reading.held.jump;
+    record.padYaw = reading.yawSpeed;
+    record.padPitch = reading.pitchSpeed;
+    record.pointerX = pointerX;
+    record.pointerY = pointerY;
+    pointerX = 0.0f;
+    pointerY = 0.0f;
+    record.wheel = pendingWheel;
+    pendingWheel = 0;
+    return record;
+}
+
+void InputHandler::command(const InputRecord& record) {
+    for (int key : record.keys) {
         onKey(window, key, 0, GLFW_PRESS, 0);
     }
+    for (int i = 0; i < record.wheel; ++i) {
+        onScroll(window, 0.0, 1.0);
+    }
+    for (int i = 0; i > record.wheel; --i) {
+        onScroll(window, 0.0, -1.0);
+    }
+}
+
+void InputHandler::readKeyboard(InputRecord& record) {
+    // Read only while a game runs, as the keys are only played then; no record keeps a key
+    // held while nothing moves.
+    if (!gameRunning) {
+        return;
+    }
+    const GamepadInput::Held keys = keysHeld(window);
+    record.run = record.run || keys.run;
+    record.turnLeft = record.turnLeft || keys.turnLeft;
+    record.turnRight = record.turnRight || keys.turnRight;
+    record.jump = record.jump || keys.jump;
+}
+
+void InputHandler::step(float seconds, const InputRecord& record) {
     if (!gameRunning) {
         return;
     }
     const float step = seconds * kMoveSpeed;
     const float turnStep = seconds * kTurnSpeed;
-    const GamepadInput::Held controls = keysHeld(window) | reading.held;
 
-    float dy = jumpOrFall(step, controls.jump);
+    float dy = jumpOrFall(step, record.jump);
     float dz = 0.0f;
     float angle = 0.0f;
     int axis = scene::axis::kVertical;
-    if (controls.turnLeft) {
+    if (record.turnLeft) {
         angle = turnStep;
         axis = scene::axis::kVertical;
     }
-    if (controls.turnRight) {
+    if (record.turnRight) {
         angle -= turnStep; // both together cancel
         axis = scene::axis::kVerticalRight;
     }
-    if (controls.run) {
+    if (record.run) {
         dz = step;
     }
     if (falling) {
@@ -97,12 +171,15 @@ void InputHandler::step(float seconds, const GLFWgamepadstate* pad) {
     }
     swingTail(step);
     // The right stick looks as the mouse does, at a rate rather than by a distance.
-    if (reading.yawSpeed != 0.0f) {
-        turnHero(reading.yawSpeed * seconds, scene::axis::kVertical);
+    if (record.padYaw != 0.0f) {
+        turnHero(record.padYaw * seconds, scene::axis::kVertical);
     }
-    if (reading.pitchSpeed != 0.0f) {
-        globalCamera->addPitch(reading.pitchSpeed * seconds);
+    if (record.padPitch != 0.0f) {
+        globalCamera->addPitch(record.padPitch * seconds);
     }
+    // Always turns, even by zero: this also re-places the tail with its current swing.
+    turnHero(static_cast<float>(-record.pointerX * kMouseDegreesPerPixel), scene::axis::kVertical);
+    globalCamera->addPitch(static_cast<float>(-record.pointerY * kMouseDegreesPerPixel));
 }
 
 float InputHandler::jumpOrFall(float step, bool jumpHeld) {
@@ -162,29 +239,22 @@ void InputHandler::swingTail(float step) {
     }
 }
 
-void InputHandler::look() {
-    if (!gameRunning) {
-        return;
-    }
-    float pitchChange = 0.0f;
-    float yawChange = 0.0f;
+void InputHandler::gatherPointer() {
     // Only a game with the keyboard focus takes the pointer: one in the background neither
     // turns as the pointer crosses the desktop nor pulls it back to its centre.
-    if (glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE) {
-        // The window may have been resized since the last frame.
-        int width = 0;
-        int height = 0;
-        glfwGetWindowSize(window, &width, &height);
-        centerX = width / 2;
-        centerY = height / 2;
-        glfwGetCursorPos(window, &cursorX, &cursorY);
-        glfwSetCursorPos(window, centerX, centerY);
-        pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);
-        yawChange = static_cast<float>((centerX - cursorX) * kMouseDegreesPerPixel);
+    if (!gameRunning || replaying || glfwGetWindowAttrib(window, GLFW_FOCUSED) != GLFW_TRUE) {
+        return;
     }
-    // Always turns, even by zero: this also re-places the tail with its current swing.
-    turnHero(yawChange, scene::axis::kVertical);
-    globalCamera->addPitch(pitchChange);
+    // The window may have been resized since the last frame.
+    int width = 0;
+    int height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    centerX = width / 2;
+    centerY = height / 2;
+    glfwGetCursorPos(window, &cursorX, &cursorY);
+    glfwSetCursorPos(window, centerX, centerY);
+    pointerX += static_cast<float>(cursorX - centerX);
+    pointerY += static_cast<float>(cursorY - centerY);
 }
 
 void InputHandler::moveHero(glm::vec3 offset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/InputRecord.h"
 #include "input/GamepadInput.h"
 
 #include <glm/glm.hpp>
@@ -27,29 +28,53 @@ class InputHandler {
     static constexpr float kZoomStep = 2.0f; // world units per wheel event
     static constexpr float kStepUp = 0.1f;   // model units lifted at a bump (0.3 world)
 
-    // Publishes the process-wide pointers, installs the key and scroll callbacks and hides
-    // the cursor.
+    // Publishes the process-wide pointers, installs the key and scroll callbacks (which queue
+    // what they receive for the next tick) and hides the cursor.
     InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHandler* soundHandler);
     virtual ~InputHandler() = default;
 
-    // One simulation step of hero control, `seconds` long, with the first connected gamepad
-    // if there is one: see below.
+    // One simulation step of hero control, `seconds` long, with the keyboard and the first
+    // connected gamepad if there is one: the input of the step is gathered, its commands run,
+    // and the hero moves (see below).
     void step(float seconds);
-    // One step with the pad in state `pad` (nullptr: no pad). First the pad's button presses
-    // go to the key callback as their keys; then, while a game runs: jump and fall, turn and
-    // run with the arrows or the pad, the bump test, the tail, and the right stick's look.
+    // The same with the pad in state `pad` (nullptr: no pad).
     void step(float seconds, const GLFWgamepadstate* pad);
-    // Mouse look, once per frame, from the pointer's movement since the last: turns the hero
-    // (which also puts the tail on the body's final placement), tilts the camera and puts the
-    // pointer back in the middle. The pointer is only read while the window has the focus.
-    // Nothing while no game runs.
-    void look();
+
+    // The input of one tick, in three parts so that the game can keep the hero's pose between
+    // the commands (which may start a game and put the hero back) and the motion:
+    // gather() takes the keys pressed and the pointer and wheel moved since the last tick and
+    // reads the pad in state `pad` (nullptr: none), whose buttons press keys too;
+    InputRecord gather(const GLFWgamepadstate* pad);
+    // command() runs the presses through the key callback's commands and applies the wheel;
+    void command(const InputRecord& record);
+    // readKeyboard() adds the keys held now (arrows, space) to the pad's.
+    void readKeyboard(InputRecord& record);
+    // Then one tick of hero control from `record` alone, `seconds` long, while a game runs:
+    // jump and fall, turn and run, the bump test, the tail, the right stick's look, then
+    // mouse look by the pointer's movement, which turns the hero (also putting the tail on
+    // the body's final placement) and tilts the camera.
+    void step(float seconds, const InputRecord& record);
+
+    // Once per frame: the pointer's movement since the last frame is added to the next
+    // tick's input and the pointer goes back to the middle. Only while a game runs and the
+    // window has the focus.
+    void gatherPointer();
+
+    // GLFW's key callback: Escape and F11 act at once, as does F2 while a replay plays; every
+    // other press waits for the next tick (during a replay, it is ignored).
+    static void queueKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    // GLFW's scroll callback: the step waits for the next tick (ignored during a replay).
+    static void queueScroll(GLFWwindow* window, double xOffset, double yOffset);
+    // While set, the player's keys, pointer, wheel and pad do not play: a replay does.
+    static bool replaying;
+
     // Moves the hero's body by `offset` in its own (turned and scaled) frame.
     void moveHero(glm::vec3 offset);
     // Turns the hero's body by `degrees` about the axis code, and re-places the tail.
     void turnHero(float degrees, int axis);
 
     // Mouse wheel: zooms in for an upward scroll, out otherwise, whether or not a game runs.
+    // The game runs it from a tick's input.
     static void onScroll(GLFWwindow* window, double xOffset, double yOffset);
 
     GLFWwindow* window; // not owned
@@ -62,6 +87,8 @@ class InputHandler {
     double cursorY = 0.0;
     int centerX = 0;
     int centerY = 0;
+    float pointerX = 0.0f; // pointer movement not yet given to a tick, pixels
+    float pointerY = 0.0f;
 
   private:
     // Decides this step's vertical move: rising while `jumpHeld` (space or A), else falling

@@ -15,6 +15,7 @@
 #include "input/KeyCommands.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
+#include "view/Camera.h"
 #include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
@@ -81,24 +82,43 @@ const glm::vec3 kOnTheDeck(0.0f, 1.5f, -33.0f);
 
 } // namespace
 
-TEST(FrameStepsPlanTest, AFrameRunsAsTheFewestEqualStepsOfAtMostOneSixtieth) {
+TEST(FrameStepsPlanTest, AFrameRunsTheWholeTicksItsTimeHoldsAndCarriesTheRest) {
     const struct {
+        double carried;
         double frameTime;
-        int count;
-        double length;
+        int ticks;
+        double carriedAfter;
     } cases[] = {
-        {0.0, 1, 0.0}, // a frame of no time is one step of none
-        {0.01, 1, 0.01},         {kSixtieth, 1, kSixtieth}, {0.02, 2, 0.01},
-        {0.1, 6, kSixtieth},     {0.25, 15, kSixtieth},     {0.3, 18, kSixtieth},
-        {0.5, 30, kSixtieth},    {2.0, 30, kSixtieth}, // a stall: only half a second is played
-        {3600.0, 30, kSixtieth},
+        {0.0, 0.0, 0, 0.0},  // a frame of no time runs no tick
+        {0.0, -1.0, 0, 0.0}, // nor does a clock that went back
+        {0.0, 0.01, 0, 0.01},
+        {0.01, 0.01, 1, 0.02 - kSixtieth},
+        {0.0, kSixtieth, 1, 0.0},
+        {0.0, 0.02, 1, 0.02 - kSixtieth},
+        {0.0, 1.0 / 7.0, 8, 1.0 / 7.0 - 8 * kSixtieth},
+        {0.0, 0.1, 6, 0.0},
+        {0.0, 0.25, 15, 0.0},
+        {0.0, 0.5, 30, 0.0},
+        {0.0, 2.0, 30, 0.0},  // a stall: only half a second is played
+        {0.01, 2.0, 30, 0.0}, // with what was carried
+        {0.0, 3600.0, 30, 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.frameTime);
-        const FrameSteps::Plan plan = FrameSteps::plan(c.frameTime);
-        EXPECT_EQ(plan.count, c.count);
-        EXPECT_FLOAT_EQ(plan.length, static_cast<float>(c.length));
-        EXPECT_LE(plan.length, static_cast<float>(kSixtieth));
+        SCOPED_TRACE(::testing::Message() << c.carried << " + " << c.frameTime);
+        const FrameSteps::Plan plan = FrameSteps::plan(c.carried, c.frameTime);
+        EXPECT_EQ(plan.ticks, c.ticks);
+        EXPECT_NEAR(plan.carried, c.carriedAfter, 1e-9);
+        EXPECT_GE(plan.carried, 0.0);
+        EXPECT_LT(plan.carried, kSixtieth);
+    }
+    // Frames of 1/240 s: every fourth runs a tick, though the four sum a rounding error short.
+    double carried = 0.0;
+    int ticks = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        const FrameSteps::Plan plan = FrameSteps::plan(carried, 1.0 / 240.0);
+        carried = plan.carried;
+        ticks += plan.ticks;
+        EXPECT_EQ(ticks, (frame + 1) / 4) << "frame " << frame;
     }
 }
 
@@ -204,4 +224,23 @@ TEST_F(FrameStepsTest, AStallOfTwoSecondsAdvancesTheGameByHalfASecond) {
     // The dropped time is not made up later.
     step(1, kSixtieth);
     EXPECT_NEAR(loop->gameState->timeLeft, 89.5 - kSixtieth, 1e-5);
+}
+
+TEST_F(FrameStepsTest, BetweenTwoTicksTheCameraFollowsTheCatPartOfTheWay) {
+    startGame();
+    keyDown("Up");
+    newGame(kOnTheDeck);
+    const glm::vec3 before = heroPosition();
+    step(1, kSixtieth);
+    const glm::vec3 after = heroPosition();
+    ASSERT_GT(glm::length(after - before), 0.2f);
+    // Half a tick later no tick has run: the picture shows the cat half way between the two.
+    step(1, kSixtieth / 2.0);
+    EXPECT_EQ(heroPosition(), after) << "drawing moved the cat itself";
+    EXPECT_NEAR(loop->blend, 0.5f, 1e-4f);
+    EXPECT_NEAR(glm::length(loop->camera->target - (before + after) * 0.5f), 0.0f, 1e-4f);
+    // The next half runs the next tick and draws where it began.
+    step(1, kSixtieth / 2.0);
+    EXPECT_NEAR(glm::length(loop->camera->target - after), 0.0f, 1e-4f);
+    EXPECT_GT(glm::length(heroPosition() - after), 0.2f);
 }

@@ -71,9 +71,9 @@ TEST_F(KeyboardInputTest, ArrowsTurnAndRunTheHero) {
     const glm::vec3 before = heroPosition();
     keyDown("Up");
     centrePointer();
-    step(1, 0.01f);
+    step(1, 1.0 / 60.0); // one tick
     const glm::vec3 moved = heroPosition() - before;
-    EXPECT_NEAR(glm::length(glm::vec2(moved.x, moved.z)), 0.15f, 1e-3f);
+    EXPECT_NEAR(glm::length(glm::vec2(moved.x, moved.z)), 0.25f, 1e-3f);
     EXPECT_NEAR(std::atan2(moved.x, moved.z), glm::radians(15.0f), 1e-3f);
 }
 
@@ -102,10 +102,10 @@ TEST_F(KeyboardInputTest, RunningIntoAPlatformsSideStepsUp) {
     orvel::scene::SceneObject* chair = loop->world->path->platforms.at(1);
     body()->modelMatrix =
         glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(5.0f, 1.5f, 37.0f)), glm::vec3(3.0f));
-    step(1, 0.0f);
+    step(1, 1.0 / 60.0); // one tick standing: the rules find the chair
     ASSERT_EQ(loop->gameState->currentPlatform, chair);
     keyDown("Up");
-    step(1, 0.01f); // one step
+    step(1, 1.0 / 60.0); // one tick running
     const glm::vec3 after = heroPosition();
     EXPECT_NEAR(after.z, 37.0f, 1e-4f);       // the forward move was taken back
     EXPECT_NEAR(after.y, 1.5f + 0.3f, 1e-4f); // and the hero stepped up

@@ -34,11 +34,13 @@ void GameFixture::buildGame() {
     sound = std::make_unique<SoundHandler>();
     loop = std::make_unique<orvel::loop::LoopHelper>(context->window, sound.get());
     input = std::make_unique<orvel::loop::InputHandler>(context->window, loop.get(), sound.get());
+    frameSteps = std::make_unique<orvel::loop::FrameSteps>(input.get(), loop.get());
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
 }
 
 void GameFixture::TearDown() {
+    frameSteps.reset();
     input.reset();
     loop.reset();
     sound.reset();
@@ -52,10 +54,9 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::step(int frames, double frameTime) {
-    orvel::loop::FrameSteps frameSteps(input.get(), loop.get());
     for (int i = 0; i < frames; ++i) {
         glfwPollEvents();
-        frameSteps.advance(frameTime);
+        frameSteps->advance(frameTime);
         if (loop->gameState->isOver()) {
             gameRunning = false;
         }

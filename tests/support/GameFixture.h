@@ -2,6 +2,8 @@
 
 #include "GlTestContext.h"
 
+#include "input/FrameSteps.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -31,11 +33,13 @@ class GameFixture : public ::testing::Test {
     void build(bool visible, int width = kWidth, int height = kHeight);
     // Builds the game in the context already made.
     void buildGame();
-    // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing.
+    // Runs `frames` frames of `frameTime` seconds as the frame loop does, without drawing:
+    // ticks of 1/60 s, the time short of a whole tick carried to the next frame.
     void step(int frames, double frameTime);
 
     std::unique_ptr<GlTestContext> context;
     std::unique_ptr<SoundHandler> sound;
     std::unique_ptr<orvel::loop::LoopHelper> loop;
     std::unique_ptr<orvel::loop::InputHandler> input;
+    std::unique_ptr<orvel::loop::FrameSteps> frameSteps;
 };

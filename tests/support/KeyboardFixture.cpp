@@ -4,6 +4,7 @@
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/World.h"
+#include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
 
@@ -19,7 +20,7 @@ void noteRelease(GLFWwindow* window, int key, int scancode, int action, int mods
     if (action == GLFW_RELEASE) {
         lastReleased = key;
     }
-    orvel::loop::onKey(window, key, scancode, action, mods);
+    orvel::loop::InputHandler::queueKey(window, key, scancode, action, mods);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void KeyboardFixture::keyUpUnread(const std::string& key) {
     for (int i = 0; i < 100 && lastReleased != codeOf(key); ++i) {
         glfwWaitEventsTimeout(0.02);
     }
-    glfwSetKeyCallback(context->window, orvel::loop::onKey);
+    glfwSetKeyCallback(context->window, orvel::loop::InputHandler::queueKey);
     ASSERT_EQ(lastReleased, codeOf(key)) << key;
 }
 

@@ -1,0 +1,71 @@
+#include "app/ReplaySession.h"
+
+#include "game/BestTime.h"
+#include "game/GamePath.h"
+#include "game/LoopHelper.h"
+#include "game/ReplayRecorder.h"
+#include "game/StateHash.h"
+#include "input/FrameSteps.h"
+#include "input/ReplaySteps.h"
+#include "platform/Report.h"
+
+#include <iostream>
+
+const int ReplaySession::kTickRate = orvel::loop::FrameSteps::kTicksPerSecond;
+const char* const ReplaySession::kGameVersion = LIDORRA_VERSION;
+
+ReplaySession::ReplaySession(const ReplayOptions& options) : options(options) {
+    if (!options.replay.empty()) {
+        std::string fault;
+        replay = ReplayFile::load(options.replay, fault);
+        if (!replay) {
+            platform::fatalError(fault);
+        }
+        if (replay->tickRate != kTickRate) {
+            platform::fatalError("Replay " + options.replay + ": has " +
+                                 std::to_string(replay->tickRate) +
+                                 " ticks a second; this game plays " + std::to_string(kTickRate));
+        }
+        layoutSeed = replay->seed;
+        return;
+    }
+    layoutSeed = GamePath::layoutSeed();
+    if (!options.record.empty()) {
+        std::string fault;
+        recorder = ReplayRecorder::open(options.record, fault);
+        if (!recorder) {
+            platform::fatalError(fault);
+        }
+        recorder->begin(kGameVersion, layoutSeed, kTickRate);
+    }
+}
+
+ReplaySession::~ReplaySession() = default;
+
+std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::InputHandler* input,
+                                                                   orvel::loop::LoopHelper* loop) {
+    if (replay) {
+        // A replay is somebody's game played again: it never changes the player's best time.
+        loop->bestTime = std::make_unique<BestTime>(std::string());
+    }
+    return std::make_unique<orvel::loop::ReplaySteps>(input, loop, replay ? &*replay : nullptr,
+                                                      options.replay, recorder.get());
+}
+
+int ReplaySession::finish(const orvel::loop::ReplaySteps& steps) {
+    int status = 0;
+    if (recorder && !recorder->finish(steps.ticks(), steps.stateHash())) {
+        std::cout << "Cannot record into " << options.record
+                  << " (the file was not written in full)" << std::endl;
+        status = 1;
+    }
+    if (replay) {
+        if (!steps.divergence().empty()) {
+            std::cout << steps.divergence() << std::endl;
+            return 1;
+        }
+        std::cout << "Replay ended at tick " << steps.ticks() << ": state "
+                  << StateHash::hex(steps.stateHash()) << std::endl;
+    }
+    return status;
+}

@@ -1,0 +1,8 @@
+#include "game/InputRecord.h"
+
+bool InputRecord::operator==(const InputRecord& other) const {
+    return run == other.run && turnLeft == other.turnLeft && turnRight == other.turnRight &&
+           jump == other.jump && keys == other.keys && pointerX == other.pointerX &&
+           pointerY == other.pointerY && padYaw == other.padYaw && padPitch == other.padPitch &&
+           wheel == other.wheel;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/InputRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A recorded game as the file keeps it: a header (the magic word, the format version, the
+// game's version, the layout seed, the tick rate), the input of every tick with runs of equal
+// records written once, a hash of the game's state every 60 ticks, and the last tick with its
+// hash. The file is plain text, one item a line:
+//
+//   LIDORRA-REPLAY
+//   format 1
+//   game 1.0.0
+//   seed 267
+//   tickrate 60
+//   i 60 -                  60 ticks with nothing held
+//   i 1 u k 83 p -3 2       one tick: up held, S pressed, the pointer 3 left and 2 down
+//   h 60 0123456789abcdef   the state's hash after tick 60
+//   ...
+//   end 5400 0123456789abcdef
+//
+// A run line holds: `i`, the number of ticks, the controls held (`u` run, `l` and `r` turn,
+// `j` jump, or `-`), then only what is not nothing: `k` and the keys pressed (GLFW codes,
+// comma-separated), `p` and the pointer's movement in pixels, `s` and the right stick's yaw
+// and pitch rates, `w` and the wheel's steps. Reading checks everything and names the first
+// fault it finds.
+class ReplayFile {
+  public:
+    static constexpr const char* kMagic = "LIDORRA-REPLAY";
+    static constexpr int kFormatVersion = 1;
+    static constexpr int kHashInterval = 60; // ticks between two hashes
+    // Larger files are refused unread: a full game takes some hundred kilobytes.
+    static constexpr std::int64_t kMaxFileBytes = 64 << 20;
+
+    struct Run {
+        std::int64_t ticks = 0;
+        InputRecord input;
+    };
+    struct Check {
+        std::int64_t tick = 0; // the hash of the state after this many ticks
+        std::uint64_t hash = 0;
+    };
+
+    // Reads the replay at `path`. A FIFO, a device or a folder is refused without waiting on
+    // it; on any fault, nothing, and `fault` holds one line naming the file and the fault.
+    static std::optional<ReplayFile> load(const std::string& path, std::string& fault);
+    // Reads a replay from its text; on a fault, nothing, and `fault` says what is wrong
+    // ("is truncated at line 7").
+    static std::optional<ReplayFile> parse(const std::string& text, std::string& fault);
+
+    // The lines of a file, each with its line end.
+    static std::string headerText(const std::string& gameVersion, unsigned int seed, int tickRate);
+    static std::string runLine(const Run& run);
+    static std::string checkLine(const Check& check);
+    static std::string endLine(const Check& end);
+    // The whole file.
+    std::string text() const;
+
+    // The number of ticks the runs hold.
+    std::int64_t tickCount() const;
+
+    std::string gameVersion;
+    unsigned int seed = 0;
+    int tickRate = 0;
+    std::vector<Run> runs;
+    std::vector<Check> checks; // in tick order
+    Check end;                 // the last tick and the state after it
+};

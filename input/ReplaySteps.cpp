@@ -1,0 +1,94 @@
+#include "input/ReplaySteps.h"
+
+#include "game/LoopHelper.h"
+#include "game/ReplayFile.h"
+#include "game/ReplayRecorder.h"
+#include "game/StateHash.h"
+#include "input/InputHandler.h"
+
+#include <GLFW/glfw3.h>
+#include <cstdio>
+
+namespace orvel {
+namespace loop {
+
+ReplaySteps::ReplaySteps(InputHandler* inputHandler, LoopHelper* loopHelper,
+                         const ReplayFile* replay, const std::string& replayName,
+                         ReplayRecorder* recorder)
+    : FrameSteps(inputHandler, loopHelper), replay(replay), replayName(replayName),
+      recorder(recorder) {
+    InputHandler::replaying = replay != nullptr;
+}
+
+ReplaySteps::~ReplaySteps() {
+    InputHandler::replaying = false;
+}
+
+bool ReplaySteps::finished() const {
+    return replay != nullptr && (!divergenceLine.empty() || ticks() >= replay->end.tick);
+}
+
+std::uint64_t ReplaySteps::stateHash() const {
+    return StateHash::of(*loopHelper->gameState, *loopHelper->world);
+}
+
+InputRecord ReplaySteps::nextRecord() {
+    if (replay == nullptr) {
+        return FrameSteps::nextRecord();
+    }
+    while (run < replay->runs.size() && playedOfRun >= replay->runs[run].ticks) {
+        ++run;
+        playedOfRun = 0;
+    }
+    if (run >= replay->runs.size()) {
+        return InputRecord(); // not reached: a replay is finished after its last tick
+    }
+    ++playedOfRun;
+    return replay->runs[run].input;
+}
+
+void ReplaySteps::afterTick(const InputRecord& record) {
+    const std::int64_t tick = ticks();
+    if (recorder != nullptr) {
+        recorder->add(record);
+        if (tick % ReplayFile::kHashInterval == 0) {
+            recorder->check(tick, stateHash());
+        }
+    }
+    if (replay == nullptr) {
+        return;
+    }
+    while (nextCheck < replay->checks.size() && replay->checks[nextCheck].tick < tick) {
+        ++nextCheck;
+    }
+    if (nextCheck < replay->checks.size() && replay->checks[nextCheck].tick == tick) {
+        compare(tick, replay->checks[nextCheck].hash);
+    }
+    if (tick == replay->end.tick && divergenceLine.empty()) {
+        compare(tick, replay->end.hash);
+    }
+}
+
+void ReplaySteps::compare(std::int64_t tick, std::uint64_t recorded) {
+    const std::uint64_t now = stateHash();
+    if (now == recorded || !divergenceLine.empty()) {
+        return;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(tick) / kTicksPerSecond);
+    divergenceLine = "Replay " + replayName + " diverged at tick " + std::to_string(tick) + " (" +
+                     seconds + " s): state " + StateHash::hex(now) + ", recorded " +
+                     StateHash::hex(recorded);
+}
+
+void ReplaySteps::advanceFast(double wallSeconds) {
+    const double start = glfwGetTime();
+    do {
+        tick();
+    } while (!finished() && glfwGetTime() - start < wallSeconds);
+    loopHelper->blend = 1.0f;
+    loopHelper->update(static_cast<float>(glfwGetTime() - start));
+}
+
+} // namespace loop
+} // namespace orvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "input/FrameSteps.h"
+
+#include <cstdint>
+#include <string>
+
+class ReplayFile;
+class ReplayRecorder;
+
+namespace orvel {
+namespace loop {
+
+// The frame steps of a game that is recorded or replayed. Recording writes every tick's input
+// and, every ReplayFile::kHashInterval ticks, the state's hash. Replaying plays the file's
+// records instead of the player's (the keyboard and pad then do nothing but Escape, F2 and
+// F11), compares the state's hash wherever the file holds one, and is finished after the last
+// tick or at the first hash that differs.
+class ReplaySteps : public FrameSteps {
+  public:
+    // `replay` (nullptr: the player plays) and `recorder` (nullptr: nothing is written) are
+    // not owned; `replayName` names the replay in the divergence line.
+    ReplaySteps(InputHandler* inputHandler, LoopHelper* loopHelper, const ReplayFile* replay,
+                const std::string& replayName, ReplayRecorder* recorder);
+    ~ReplaySteps() override;
+
+    bool finished() const override;
+    // For a fast replay: ticks as fast as they run, until the replay is finished or
+    // `wallSeconds` of wall-clock time have passed; the hero is then drawn as it stands.
+    void advanceFast(double wallSeconds);
+
+    // The hash of the game's state now.
+    std::uint64_t stateHash() const;
+    // Empty unless the replay's hashes stopped matching: then the line that says where.
+    const std::string& divergence() const { return divergenceLine; }
+
+  protected:
+    InputRecord nextRecord() override;
+    void afterTick(const InputRecord& record) override;
+
+  private:
+    // Compares the state with the hash the file holds for `tick`.
+    void compare(std::int64_t tick, std::uint64_t recorded);
+
+    const ReplayFile* replay; // not owned
+    std::string replayName;
+    ReplayRecorder* recorder; // not owned
+    size_t run = 0;           // the replay's run being played
+    std::int64_t playedOfRun = 0;
+    size_t nextCheck = 0; // the replay's next hash
+    std::string divergenceLine;
+};
+
+} // namespace loop
+} // namespace orvel

@@ -1,0 +1,212 @@
+// Whole games kept as replay files (tests/replays): each is played back in the real game, as
+// fast as it goes, and must end where it was recorded, with its outcome: a win, a loss by the
+// fall and by the clock, a green mouse costing a life, a heart giving one, a clock adding 25
+// seconds, a pause stopping the clock, and a restart.
+//
+// A change to how the game plays changes what these games do, and their replays then stop at
+// their first hash that differs. Record them again by running this test with
+// LIDORRA_RENEW_REPLAYS=1 set: each game is played anew in the real game, its moves found by
+// trying them (ReplayPlanner), and written as --record writes it. Commit them with the change.
+
+#include "ReplayFixture.h"
+#include "ReplayPlanner.h"
+#include "TestSeeds.h"
+
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/LoopHelper.h"
+#include "game/ReplayFile.h"
+#include "game/World.h"
+#include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/SceneObject.h"
+
+#include <GLFW/glfw3.h>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+using orvel::loop::LoopHelper;
+using orvel::scene::SceneObject;
+
+namespace {
+
+constexpr int kStartScreenTicks = 30; // before S is pressed
+constexpr double kTick = 1.0 / 60.0;
+
+class ReplayCasesTest : public ReplayFixture {
+  public:
+    // The cases' plans and checks look at the game.
+    using GameFixture::loop;
+
+    // The pickup of `type` nearest to the cat.
+    SceneObject* nearest(int type) {
+        const glm::vec3 cat = loop->world->hero->body->position();
+        SceneObject* best = nullptr;
+        for (SceneObject* object : loop->world->objects) {
+            if (object->objectType == type &&
+                (best == nullptr ||
+                 glm::length(object->position() - cat) < glm::length(best->position() - cat))) {
+                best = object;
+            }
+        }
+        return best;
+    }
+
+  protected:
+    // Plays a game's plan in a fresh game and records it into the committed file.
+    void renew(const std::string& path, unsigned int seed,
+               const std::function<void(ReplayPlanner&, std::vector<InputRecord>&)>& plan) {
+        freshGame(seed);
+        ReplayPlanner planner(input.get(), loop.get(), frameSteps.get());
+        std::vector<InputRecord> ticks;
+        planner.hold(InputRecord(), kStartScreenTicks, ticks);
+        planner.hold(press(GLFW_KEY_S), 1, ticks);
+        plan(planner, ticks);
+        record(path, seed, [&](std::int64_t tick, LoopHelper&) -> std::optional<InputRecord> {
+            if (tick >= static_cast<std::int64_t>(ticks.size())) {
+                return std::nullopt;
+            }
+            return ticks[static_cast<size_t>(tick)];
+        });
+    }
+
+    // The ticks a replay played from S (that tick included) to its end.
+    static std::int64_t ticksAfterStart(const ReplayFile& file) {
+        return file.end.tick - kStartScreenTicks;
+    }
+};
+
+// Plans: what the player does after S.
+void untilOver(ReplayPlanner& planner, std::vector<InputRecord>& ticks, LoopHelper& loop,
+               const InputRecord& input) {
+    while (!loop.gameState->isOver()) {
+        planner.hold(input, 1, ticks);
+    }
+    planner.hold(InputRecord(), 30, ticks);
+}
+
+} // namespace
+
+TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
+    const bool renewing = std::getenv("LIDORRA_RENEW_REPLAYS") != nullptr;
+    struct Case {
+        const char* name;
+        unsigned int seed;
+        std::function<void(ReplayCasesTest&, ReplayPlanner&, std::vector<InputRecord>&)> plan;
+        std::function<void(ReplayCasesTest&, const ReplayFile&)> check;
+    };
+    InputRecord up;
+    up.run = true;
+    const auto pickUp = [](int type) {
+        return [type](ReplayCasesTest& t, ReplayPlanner& planner, std::vector<InputRecord>& ticks) {
+            SceneObject* target = t.nearest(type);
+            ASSERT_NE(target, nullptr);
+            ASSERT_TRUE(planner.reach(target, ticks)) << "no way to the pickup found";
+            planner.hold(InputRecord(), 30, ticks);
+        };
+    };
+    const Case cases[] = {
+        {"fall", kOpenRunSeed,
+         [&](ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+             untilOver(p, ticks, *t.loop, up);
+         },
+         [](ReplayCasesTest& t, const ReplayFile&) {
+             EXPECT_TRUE(t.loop->gameState->fellIntoWater);
+             EXPECT_EQ(t.loop->gameState->lives, 0);
+             EXPECT_EQ(t.loop->gameState->miceLeft, 6);
+             EXPECT_GT(t.loop->gameState->timeLeft, 80.0);
+             EXPECT_FALSE(t.loop->started);
+         }},
+        {"time-out", kOpenRunSeed,
+         [&](ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+             untilOver(p, ticks, *t.loop, InputRecord());
+         },
+         [](ReplayCasesTest& t, const ReplayFile& file) {
+             EXPECT_LE(t.loop->gameState->timeLeft, 0.0);
+             EXPECT_FALSE(t.loop->gameState->fellIntoWater);
+             EXPECT_EQ(t.loop->gameState->lives, 3);
+             EXPECT_FALSE(t.loop->started);
+             // 90 seconds of ticks, then the half second after.
+             EXPECT_EQ(ticksAfterStart(file), 90 * 60 + 30);
+         }},
+        {"pause", kOpenRunSeed,
+         [&](ReplayCasesTest&, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+             p.hold(InputRecord(), 60, ticks);
+             p.hold(press(GLFW_KEY_P), 1, ticks);
+             p.hold(InputRecord(), 300, ticks); // five seconds paused
+             p.hold(press(GLFW_KEY_P), 1, ticks);
+             p.hold(InputRecord(), 60, ticks);
+         },
+         [](ReplayCasesTest& t, const ReplayFile&) {
+             // Two seconds ran: the one before the pause (and the tick of S), the one after.
+             EXPECT_NEAR(t.loop->gameState->timeLeft, 90.0 - 122 * kTick, 1e-4);
+             EXPECT_FALSE(t.loop->paused);
+             EXPECT_TRUE(t.loop->started);
+         }},
+        {"restart", kOpenRunSeed,
+         [&](ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+             untilOver(p, ticks, *t.loop, up);
+             p.hold(press(GLFW_KEY_S), 1, ticks);
+             p.hold(InputRecord(), 60, ticks);
+         },
+         [](ReplayCasesTest& t, const ReplayFile&) {
+             EXPECT_TRUE(t.loop->started);
+             EXPECT_FALSE(t.loop->gameState->isOver());
+             EXPECT_EQ(t.loop->gameState->lives, 3);
+             EXPECT_EQ(t.loop->gameState->miceLeft, 6);
+             EXPECT_NEAR(t.loop->gameState->timeLeft, 90.0 - 61 * kTick, 1e-4);
+             EXPECT_EQ(t.loop->world->objects.size(), t.loop->world->savedObjects.size());
+         }},
+        {"heart", kOpenRunSeed, pickUp(Heart),
+         [](ReplayCasesTest& t, const ReplayFile&) {
+             EXPECT_EQ(t.loop->gameState->lives, 4);
+             EXPECT_FALSE(t.loop->gameState->isOver());
+         }},
+        {"clock", kOpenRunSeed, pickUp(Clock),
+         [](ReplayCasesTest& t, const ReplayFile& file) {
+             EXPECT_NEAR(t.loop->gameState->timeLeft, 90.0 + 25.0 - ticksAfterStart(file) * kTick,
+                         1e-3);
+             EXPECT_FALSE(t.loop->gameState->isOver());
+         }},
+        {"green-mouse", kOpenRunSeed, pickUp(GreenMouse),
+         [](ReplayCasesTest& t, const ReplayFile&) {
+             EXPECT_EQ(t.loop->gameState->lives, 2);
+             EXPECT_EQ(t.loop->gameState->miceLeft, 6);
+             EXPECT_FALSE(t.loop->gameState->isOver());
+         }},
+        {"win", kOpenRunSeed,
+         [&](ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+             while (t.loop->gameState->miceLeft > 0 && !t.loop->gameState->isOver()) {
+                 SceneObject* mouse = t.nearest(Mouse);
+                 ASSERT_NE(mouse, nullptr);
+                 ASSERT_TRUE(p.reach(mouse, ticks)) << t.loop->gameState->miceLeft << " left";
+             }
+             p.hold(InputRecord(), 30, ticks);
+         },
+         [](ReplayCasesTest& t, const ReplayFile&) {
+             EXPECT_EQ(t.loop->gameState->miceLeft, 0);
+             EXPECT_GT(t.loop->gameState->timeLeft, 0.0);
+             EXPECT_GT(t.loop->gameState->lives, 0);
+             EXPECT_FALSE(t.loop->gameState->fellIntoWater);
+             EXPECT_FALSE(t.loop->started);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string(LIDORRA_TEST_REPLAYS) + "/" + c.name + ".replay";
+        if (renewing) {
+            renew(path, c.seed, [&](ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+                c.plan(*this, p, ticks);
+            });
+        }
+        std::string fault;
+        const std::optional<ReplayFile> file = ReplayFile::load(path, fault);
+        ASSERT_TRUE(file) << fault;
+        const Played played = replay(path, orvel::loop::FrameSteps::kMaxFrameGameTime);
+        EXPECT_EQ(played.divergence, "");
+        EXPECT_EQ(played.ticks, file->end.tick);
+        EXPECT_EQ(played.hash, file->end.hash);
+        c.check(*this, *file);
+    }
+}

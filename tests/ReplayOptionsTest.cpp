@@ -1,0 +1,58 @@
+// The replay options on the command line, taken out before the window's arguments.
+
+#include "app/ReplayOptions.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReplayOptionsTest, OptionsAreTakenOutAndTheRestKeptInOrder) {
+    const struct {
+        std::vector<const char*> argv;
+        std::string record;
+        std::string replay;
+        bool fast;
+        std::vector<std::string> rest;
+        std::string fault;
+    } cases[] = {
+        {{"lidorra"}, "", "", false, {"lidorra"}, ""},
+        {{"lidorra", "800", "600", "60"}, "", "", false, {"lidorra", "800", "600", "60"}, ""},
+        {{"lidorra", "--record", "a.replay", "800", "600", "60", "-f"},
+         "a.replay",
+         "",
+         false,
+         {"lidorra", "800", "600", "60", "-f"},
+         ""},
+        {{"lidorra", "640", "--replay", "b", "480", "60", "--fast"},
+         "",
+         "b",
+         true,
+         {"lidorra", "640", "480", "60"},
+         ""},
+        {{"lidorra", "--record"}, "", "", false, {}, "--record needs a file name"},
+        {{"lidorra", "--replay", ""}, "", "", false, {}, "--replay needs a file name"},
+        {{"lidorra", "--fast"},
+         "",
+         "",
+         true,
+         {},
+         "--fast plays a replay: use it with --replay FILE"},
+        {{"lidorra", "--record", "a", "--replay", "b"},
+         "a",
+         "b",
+         false,
+         {},
+         "--record and --replay cannot be used together"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "no options");
+        const ReplayOptions options =
+            ReplayOptions::parse(static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(options.fault, c.fault);
+        if (!c.fault.empty()) {
+            continue;
+        }
+        EXPECT_EQ(options.record, c.record);
+        EXPECT_EQ(options.replay, c.replay);
+        EXPECT_EQ(options.fast, c.fast);
+        EXPECT_EQ(std::vector<std::string>(options.rest.begin(), options.rest.end()), c.rest);
+    }
+}
