@@ -6,6 +6,7 @@
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -32,11 +33,15 @@ int main(int argc, char** argv) {
     if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
         return *status;
     }
-    DisplaySettings* displaySettings = new DisplaySettings(argc, argv);
+    // The player's settings; the command line's window size wins over theirs for this run.
+    const std::string settingsFile = Settings::defaultFile();
+    Settings settings = Settings::load(settingsFile);
+    DisplaySettings* displaySettings = new DisplaySettings(argc, argv, settings);
     GLFWwindow* window = displaySettings->createWindow();
 
     SoundHandler* soundHandler = new SoundHandler();
     orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(window, soundHandler);
+    loopHelper->useSettings(&settings, settingsFile);
     // Lives until the end of main; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =
         new orvel::loop::InputHandler(window, loopHelper, soundHandler);

@@ -39,6 +39,7 @@ class GameState {
     orvel::scene::Text* text; // not owned
     World* world;             // not owned
     SoundHandler* sound;      // not owned
+    float hudScale = 1.0f;    // the player's text size for the three lines
     double timeLeft = kStartTime;
     int miceLeft = kStartMice;
     int lives = kStartLives;

@@ -1,8 +1,11 @@
 #include "game/LoopHelper.h"
 
+#include "audio/SoundHandler.h"
 #include "game/BestTime.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
+#include "game/Settings.h"
+#include "game/SettingsScreen.h"
 #include "game/World.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/Frustum.h"
@@ -128,6 +131,8 @@ LoopHelper::~LoopHelper() {
     statusMessage = nullptr;
     delete helpOverlay;
     helpOverlay = nullptr;
+    delete settingsScreen;
+    settingsScreen = nullptr;
     delete frustum;
     frustum = nullptr;
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
@@ -239,6 +244,30 @@ void LoopHelper::uploadUniforms() {
     Shader* water = shaderManager->getShader("Water");
     glUseProgram(water->program);
     glUniform1f(water->uniform("time"), static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+}
+
+const Settings& LoopHelper::playerSettings() const {
+    static const Settings defaults;
+    return settings != nullptr ? *settings : defaults;
+}
+
+void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) {
+    settings = playerSettings;
+    delete settingsScreen;
+    settingsScreen = new SettingsScreen(settings, file);
+    applySettings();
+}
+
+void LoopHelper::applySettings() {
+    const Settings& chosen = playerSettings();
+    gameState->hudScale = chosen.textScale();
+    gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
+    const KeyBindings& keys = chosen.keys;
+    helpOverlay->keys.run = KeyBindings::keyName(keys.key(KeyBindings::Run));
+    helpOverlay->keys.turnLeft = KeyBindings::keyName(keys.key(KeyBindings::TurnLeft));
+    helpOverlay->keys.turnRight = KeyBindings::keyName(keys.key(KeyBindings::TurnRight));
+    helpOverlay->keys.jump = KeyBindings::keyName(keys.key(KeyBindings::Jump));
+    helpOverlay->keys.pause = KeyBindings::keyName(keys.key(KeyBindings::Pause));
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
@@ -442,22 +471,30 @@ void LoopHelper::renderOverlays() {
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     gameState->drawHud();
-    if (statusMessage->secondsLeft > 0.0) {
+    // The settings screen stands alone over the scene: the notices and the help would run
+    // through its lines.
+    const bool settingsShown = settingsScreen != nullptr && settingsScreen->isOpen();
+    if (settingsShown) {
+        settingsScreen->draw(text);
+    }
+    if (statusMessage->secondsLeft > 0.0 && !settingsShown) {
         drawNotice(statusMessage->message, 0.45f);
     }
-    if (!started) {
-        drawNotice("Press 'S' to start the game...", 0.6f);
+    if (!started && !settingsShown) {
+        const std::string startKey =
+            KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
+        drawNotice("Press '" + startKey + "' to start the game...", 0.6f);
         if (const std::optional<double> best = bestTime->best()) {
             drawNotice(BestTime::text(*best), kBestTimeLine);
         }
     }
-    if (paused) {
+    if (paused && !settingsShown) {
         drawNotice("GAME PAUSED", 0.45f);
     }
     if (showFrameTime) {
         drawFrameTime();
     }
-    if (showHelp) {
+    if (showHelp && !settingsShown) {
         helpOverlay->draw();
     }
     if (!transparency) {

@@ -10,6 +10,8 @@ struct GLFWwindow;
 class BestTime;
 class GameState;
 class HelpOverlay;
+class Settings;
+class SettingsScreen;
 class Shader;
 class ShaderManager;
 class SoundHandler;
@@ -65,6 +67,14 @@ class LoopHelper {
     // earlier size and place.
     void toggleFullScreen();
     static constexpr double kShadowResizeDelay = 0.5; // seconds
+    // Follows the player's settings (not owned) from now on and offers the settings screen,
+    // which keeps them in `file`.
+    void useSettings(Settings* playerSettings, const std::string& file);
+    // Follows the settings in force: the HUD's text size, the volumes, the keys the help and
+    // the start prompt name. Called again whenever they change.
+    void applySettings();
+    // The settings in force: the player's, or the defaults.
+    const Settings& playerSettings() const;
     // The minification filter chosen by the sampling and mip-map toggles.
     GLint textureMinFilter() const;
     // Draws the frames-per-second line in the top-right corner.
@@ -108,6 +118,8 @@ class LoopHelper {
     int framebufferHeight = 0;
     bool started = false;
     bool paused = false;
+    Settings* settings = nullptr;             // not owned; null: the defaults
+    SettingsScreen* settingsScreen = nullptr; // owned; only with the player's settings
 
     // The frame, step by step, in the order render() runs them (public so that each pass
     // can be timed on its own).

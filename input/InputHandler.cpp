@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
@@ -22,12 +23,14 @@ bool held(GLFWwindow* window, int key) {
     return glfwGetKey(window, key) == GLFW_PRESS;
 }
 
+// The held controls, on the keys the player has chosen.
 GamepadInput::Held keysHeld(GLFWwindow* window) {
+    const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
     GamepadInput::Held keys;
-    keys.run = held(window, GLFW_KEY_UP);
-    keys.turnLeft = held(window, GLFW_KEY_LEFT);
-    keys.turnRight = held(window, GLFW_KEY_RIGHT);
-    keys.jump = held(window, GLFW_KEY_SPACE);
+    keys.run = held(window, bound.key(KeyBindings::Run));
+    keys.turnLeft = held(window, bound.key(KeyBindings::TurnLeft));
+    keys.turnRight = held(window, bound.key(KeyBindings::TurnRight));
+    keys.jump = held(window, bound.key(KeyBindings::Jump));
     return keys;
 }
 
@@ -60,8 +63,10 @@ void InputHandler::step(float seconds) {
 
 void InputHandler::step(float seconds, const GLFWgamepadstate* pad) {
     const GamepadInput::Reading& reading = gamepad.update(pad);
+    // The pad keeps its buttons: each stands for its command on whatever key that now has.
+    const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
     for (int key : reading.pressedKeys) {
-        onKey(window, key, 0, GLFW_PRESS, 0);
+        onKey(window, bound.inPlaceOf(key), 0, GLFW_PRESS, 0);
     }
     if (!gameRunning) {
         return;
@@ -179,8 +184,12 @@ void InputHandler::look() {
         centerY = height / 2;
         glfwGetCursorPos(window, &cursorX, &cursorY);
         glfwSetCursorPos(window, centerX, centerY);
-        pitchChange = static_cast<float>((centerY - cursorY) * kMouseDegreesPerPixel);
-        yawChange = static_cast<float>((centerX - cursorX) * kMouseDegreesPerPixel);
+        // The player's mouse speed and vertical axis.
+        const Settings& chosen = globalLoopHelper->playerSettings();
+        const double degreesPerPixel = kMouseDegreesPerPixel * chosen.mouseFactor();
+        const double upward = chosen.invertMouse ? -1.0 : 1.0;
+        pitchChange = static_cast<float>((centerY - cursorY) * degreesPerPixel * upward);
+        yawChange = static_cast<float>((centerX - cursorX) * degreesPerPixel);
     }
     // Always turns, even by zero: this also re-places the tail with its current swing.
     turnHero(yawChange, scene::axis::kVertical);
