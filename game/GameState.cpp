@@ -81,6 +81,7 @@ void GameState::collect(orvel::scene::SceneObject* pickup) {
         break;
     case GreenMouse:
         lives -= 1;
+        ++harmfulTouches;
         playEffect(sound->meowSound);
         break;
     case Heart:

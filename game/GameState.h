@@ -45,6 +45,7 @@ class GameState {
     int lives = kStartLives;
     bool onPlatform = true;
     bool fellIntoWater = false;
+    int harmfulTouches = 0;                     // green mice touched since the program started
     orvel::scene::SceneObject* currentPlatform; // not owned
 
   private:

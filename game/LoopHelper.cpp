@@ -15,6 +15,7 @@
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
@@ -46,6 +47,9 @@ constexpr double kWaterTimeFactor = 10.0;
 // no room for that.
 constexpr float kNoticeScale = 1.5f;
 constexpr float kNoticeRoom = 0.96f; // share of the window's width a notice may take
+// Drawn over each harmful mouse when the player asks for it, in the mouse's own space.
+const char* const kMarkingModel = "Models//mouse//marking.obj";
+const char* const kHarmfulNotice = "Green mouse: a life lost";
 // The best time's line, just under the start prompt's.
 constexpr float kBestTimeLine = 0.66f;
 constexpr float kFrameTimeScale = 0.5f;
@@ -133,6 +137,8 @@ LoopHelper::~LoopHelper() {
     helpOverlay = nullptr;
     delete settingsScreen;
     settingsScreen = nullptr;
+    delete marking;
+    marking = nullptr;
     delete frustum;
     frustum = nullptr;
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
@@ -155,7 +161,12 @@ void LoopHelper::step(float seconds) {
     for (orvel::scene::SceneObject* object : visibleObjects) {
         object->update(seconds);
     }
+    const int harmfulBefore = gameState->harmfulTouches;
     gameState->update(static_cast<double>(seconds));
+    // With the marking asked for, the notice names the kind of mouse in words too.
+    if (gameState->harmfulTouches != harmfulBefore && playerSettings().markHarmfulMice) {
+        statusMessage->show(kHarmfulNotice);
+    }
     if (statusMessage->secondsLeft > 0.0) {
         statusMessage->secondsLeft -= seconds;
     }
@@ -260,6 +271,11 @@ void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) 
 
 void LoopHelper::applySettings() {
     const Settings& chosen = playerSettings();
+    if (chosen.markHarmfulMice && marking == nullptr) {
+        marking = new orvel::scene::Model(glm::mat4(1.0f), Scenery,
+                                          shaderManager->getShader("NormalMap"), kMarkingModel);
+        marking->light = world->lamp;
+    }
     gameState->hudScale = chosen.textScale();
     gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
     const KeyBindings& keys = chosen.keys;
@@ -451,6 +467,19 @@ void LoopHelper::renderScenePass() {
     for (orvel::scene::SceneObject* object : visibleObjects) {
         object->setTextureFilter(minFilter, magFilter);
         object->draw();
+    }
+    drawMarkings();
+}
+
+void LoopHelper::drawMarkings() {
+    if (marking == nullptr || !playerSettings().markHarmfulMice) {
+        return;
+    }
+    for (orvel::scene::SceneObject* object : visibleObjects) {
+        if (object->objectType == GreenMouse) {
+            marking->modelMatrix = object->modelMatrix; // turns and stands with its mouse
+            marking->draw();
+        }
     }
 }
 

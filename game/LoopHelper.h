@@ -21,6 +21,7 @@ namespace orvel {
 namespace scene {
 class Camera;
 class FrameBufferQuad;
+class Model;
 class SceneObject;
 class ShadowMapBuffer;
 class SkyBox;
@@ -144,10 +145,14 @@ class LoopHelper {
     int windowedY = 0;
     int windowedWidth = 0;
     int windowedHeight = 0;
+    // owned: the marking a harmful mouse carries when the player asks for it; loaded then
+    orvel::scene::Model* marking = nullptr;
 
     // The glow in wire frame: every object is drawn again for its depth, glowing ones in
     // colour too.
     void drawGlowWithOccluders();
+    // Draws the marking on every harmful mouse in sight, when the player asked for it.
+    void drawMarkings();
     void setupProjection();
     // (Re)builds the render targets that have the framebuffer's size.
     void createScreenTargets();
