@@ -30,16 +30,18 @@ std::string CommandLineHelp::usageText() {
            "  S start a game        P pause / resume     Arrow up run     Arrow left/right turn\n"
            "  Space jump            Mouse turn and tilt  Wheel zoom       E attach camera\n"
            "  M mute / unmute       F1 help overlay      F2 frame rate    F3-F9 render switches\n"
-           "  F11 full screen       Esc quit\n"
+           "  F11 full screen       O settings           Esc quit\n"
            "  A gamepad plays too: left stick or d-pad runs and turns, A jumps, Start starts,\n"
            "  Back pauses, the right stick looks around.\n"
            "\n"
            "Environment:\n"
            "  LIDORRA_SEED   an unsigned integer: the same layout of the pool on every run\n"
            "  XDG_DATA_HOME  where the best time is kept (default ~/.local/share)\n"
+           "  XDG_CONFIG_HOME  where the settings are kept (default ~/.config)\n"
            "\n"
            "Your best time is kept in $XDG_DATA_HOME/lidorra/best-time\n"
-           "(without XDG_DATA_HOME, in ~/.local/share/lidorra/best-time).\n";
+           "(without XDG_DATA_HOME, in ~/.local/share/lidorra/best-time), your settings\n"
+           "in $XDG_CONFIG_HOME/lidorra/settings.ini (without it, ~/.config/lidorra/).\n";
 }
 
 std::optional<int> CommandLineHelp::answer(int argc, const char* const* argv, std::ostream& out) {

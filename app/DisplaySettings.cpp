@@ -1,5 +1,6 @@
 #include "app/DisplaySettings.h"
 
+#include "game/Settings.h"
 #include "platform/Report.h"
 
 #include <GL/glew.h>
@@ -112,8 +113,14 @@ bool DisplaySettings::sizeFitsDisplay(int width, int height, int displayWidth, i
     return width <= widest && height <= tallest;
 }
 
-DisplaySettings::DisplaySettings(int argc, const char* const* argv) {
+DisplaySettings::DisplaySettings(int argc, const char* const* argv, const Settings* settings) {
     if (argc < 4) {
+        if (settings != nullptr) {
+            width = settings->windowWidth;
+            height = settings->windowHeight;
+            fullscreen = settings->fullScreen;
+            fromSettings = true;
+        }
         return;
     }
     readInt(argv[1], width, "please use int for window width");
@@ -154,6 +161,18 @@ GLFWwindow* DisplaySettings::createWindow() {
     int displayWidth = 0;
     int displayHeight = 0;
     largestVideoMode(displayWidth, displayHeight);
+    if (fromSettings && !sizeFitsDisplay(width, height, displayWidth, displayHeight)) {
+        width = kDefaultWidth; // chosen for another display
+        height = kDefaultHeight;
+    }
+    if (fromSettings && fullscreen) {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        if (const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr) {
+            width = mode->width;
+            height = mode->height;
+            refreshRate = mode->refreshRate;
+        }
+    }
     const std::string asked = std::to_string(width) + " x " + std::to_string(height);
     if (sizeFitsDisplay(width, height, displayWidth, displayHeight)) {
         lastGlfwError = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 struct GLFWwindow;
+class Settings;
 
 // Window size, refresh rate and full-screen switch from the command line, and the window
 // made from them. Destroying it terminates GLFW.
@@ -13,8 +14,11 @@ class DisplaySettings {
     static constexpr int kXWindowLimit = 32767;
 
     // Reads "width height refreshRate [-f]"; the three numbers only when all three are
-    // given. A number that cannot be read is a start-up error.
-    DisplaySettings(int argc, const char* const* argv);
+    // given. A number that cannot be read is a start-up error. Without them the window has
+    // the size and mode of the player's `settings`, if given.
+    DisplaySettings(int argc, const char* const* argv, const Settings* settings = nullptr);
+    DisplaySettings(int argc, const char* const* argv, const Settings& settings)
+        : DisplaySettings(argc, argv, &settings) {}
     ~DisplaySettings();
 
     DisplaySettings(const DisplaySettings&) = delete;
@@ -34,4 +38,7 @@ class DisplaySettings {
     int height = kDefaultHeight; // screen coordinates
     bool fullscreen = false;
     int refreshRate = 60; // Hz, only hinted for full screen
+    // The size and mode came from the player's settings: a size the display cannot hold
+    // gives way to the default, and full screen takes the monitor's own mode.
+    bool fromSettings = false;
 };

@@ -8,6 +8,7 @@
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -43,13 +44,17 @@ int main(int argc, char** argv) {
     }
     // A replay is read, or a recording's file made, before the window opens.
     ReplaySession replaySession(replayOptions);
-    DisplaySettings* displaySettings =
-        new DisplaySettings(static_cast<int>(replayOptions.rest.size()), replayOptions.rest.data());
+    // The player's settings; the command line's window size wins over theirs for this run.
+    const std::string settingsFile = Settings::defaultFile();
+    Settings settings = Settings::load(settingsFile);
+    DisplaySettings* displaySettings = new DisplaySettings(
+        static_cast<int>(replayOptions.rest.size()), replayOptions.rest.data(), settings);
     GLFWwindow* window = displaySettings->createWindow();
 
     SoundHandler* soundHandler = new SoundHandler();
     orvel::loop::LoopHelper* loopHelper =
         new orvel::loop::LoopHelper(window, soundHandler, replaySession.seed());
+    loopHelper->useSettings(&settings, settingsFile);
     // Lives until the end of main; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =
         new orvel::loop::InputHandler(window, loopHelper, soundHandler);

@@ -80,6 +80,15 @@ void SoundHandler::playTurnSound() {
     }
 }
 
+void SoundHandler::setLevels(float musicShare, float effectsShare) {
+    musicVolume = kMusicVolume * musicShare;
+    effectsVolume = kEffectsVolume * effectsShare;
+    if (!muted) {
+        setVolume(musicEngine, musicVolume);
+        setVolume(effectsEngine, effectsVolume);
+    }
+}
+
 void SoundHandler::setVolume(irrklang::ISoundEngine* engine, float volume) {
     if (engine != nullptr) {
         engine->setSoundVolume(volume);

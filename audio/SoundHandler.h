@@ -23,6 +23,9 @@ class SoundHandler {
     void toggleMute();
     // Plays the grooming sound once, unless a scream or a meow is still playing.
     void playTurnSound();
+    // The player's volumes, as shares of the game's own music and effects levels (0 silent,
+    // 1 as the game sets them); they reach the engines at once unless muted.
+    void setLevels(float musicShare, float effectsShare);
 
     bool muted = false;                              // both engines at volume 0
     irrklang::ISoundEngine* musicEngine = nullptr;   // owned; background loop

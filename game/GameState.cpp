@@ -88,6 +88,7 @@ void GameState::collect(orvel::scene::SceneObject* pickup) {
         break;
     case GreenMouse:
         lives -= 1;
+        ++harmfulTouches;
         playEffect(sound->meowSound);
         break;
     case Heart:
@@ -127,7 +128,13 @@ std::string GameState::hudTimeText(double timeLeft) {
 }
 
 void GameState::drawHud() {
-    text->drawText(hudTimeText(timeLeft), 0.001f, 0.001f);
-    text->drawText("Mice left: " + std::to_string(miceLeft), 0.001f, 0.05f);
-    text->drawText("Life left: " + std::to_string(lives), 0.001f, 0.1f);
+    // Larger text moves the lines apart, and down by as much as the letters grow above the
+    // first baseline, so they neither overlap nor leave the window.
+    const float drop = (hudScale - 1.0f) * static_cast<float>(text->pixelHeight) /
+                       static_cast<float>(text->height);
+    text->fontScale = hudScale;
+    text->drawText(hudTimeText(timeLeft), 0.001f, 0.001f + drop);
+    text->drawText("Mice left: " + std::to_string(miceLeft), 0.001f, 0.05f * hudScale + drop);
+    text->drawText("Life left: " + std::to_string(lives), 0.001f, 0.1f * hudScale + drop);
+    text->fontScale = 1.0f;
 }

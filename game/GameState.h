@@ -44,11 +44,13 @@ class GameState {
     orvel::scene::Text* text; // not owned
     World* world;             // not owned
     SoundHandler* sound;      // not owned
+    float hudScale = 1.0f;    // the player's text size for the three lines
     double timeLeft = kStartTime;
     int miceLeft = kStartMice;
     int lives = kStartLives;
     bool onPlatform = true;
     bool fellIntoWater = false;
+    int harmfulTouches = 0;                     // green mice touched since the program started
     orvel::scene::SceneObject* currentPlatform; // not owned
 
   private:

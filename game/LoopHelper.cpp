@@ -1,9 +1,12 @@
 #include "game/LoopHelper.h"
 
+#include "audio/SoundHandler.h"
 #include "game/BestTime.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
+#include "game/Settings.h"
+#include "game/SettingsScreen.h"
 #include "game/World.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/Frustum.h"
@@ -13,6 +16,7 @@
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
+#include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
@@ -44,6 +48,9 @@ constexpr double kWaterTimeFactor = 10.0;
 // no room for that.
 constexpr float kNoticeScale = 1.5f;
 constexpr float kNoticeRoom = 0.96f; // share of the window's width a notice may take
+// Drawn over each harmful mouse when the player asks for it, in the mouse's own space.
+const char* const kMarkingModel = "Models//mouse//marking.obj";
+const char* const kHarmfulNotice = "Green mouse: a life lost";
 // The best time's line, just under the start prompt's.
 constexpr float kBestTimeLine = 0.66f;
 constexpr float kFrameTimeScale = 0.5f;
@@ -131,6 +138,10 @@ LoopHelper::~LoopHelper() {
     statusMessage = nullptr;
     delete helpOverlay;
     helpOverlay = nullptr;
+    delete settingsScreen;
+    settingsScreen = nullptr;
+    delete marking;
+    marking = nullptr;
     delete frustum;
     frustum = nullptr;
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
@@ -153,7 +164,12 @@ void LoopHelper::step(float seconds) {
     for (orvel::scene::SceneObject* object : visibleObjects) {
         object->update(seconds);
     }
+    const int harmfulBefore = gameState->harmfulTouches;
     gameState->update(static_cast<double>(seconds));
+    // With the marking asked for, the notice names the kind of mouse in words too.
+    if (gameState->harmfulTouches != harmfulBefore && playerSettings().markHarmfulMice) {
+        statusMessage->show(kHarmfulNotice);
+    }
     if (statusMessage->secondsLeft > 0.0) {
         statusMessage->secondsLeft -= seconds;
     }
@@ -264,6 +280,35 @@ void LoopHelper::uploadUniforms() {
     Shader* water = shaderManager->getShader("Water");
     glUseProgram(water->program);
     glUniform1f(water->uniform("time"), static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+}
+
+const Settings& LoopHelper::playerSettings() const {
+    static const Settings defaults;
+    return settings != nullptr ? *settings : defaults;
+}
+
+void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) {
+    settings = playerSettings;
+    delete settingsScreen;
+    settingsScreen = new SettingsScreen(settings, file);
+    applySettings();
+}
+
+void LoopHelper::applySettings() {
+    const Settings& chosen = playerSettings();
+    if (chosen.markHarmfulMice && marking == nullptr) {
+        marking = new orvel::scene::Model(glm::mat4(1.0f), Scenery,
+                                          shaderManager->getShader("NormalMap"), kMarkingModel);
+        marking->light = world->lamp;
+    }
+    gameState->hudScale = chosen.textScale();
+    gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
+    const KeyBindings& keys = chosen.keys;
+    helpOverlay->keys.run = KeyBindings::keyName(keys.key(KeyBindings::Run));
+    helpOverlay->keys.turnLeft = KeyBindings::keyName(keys.key(KeyBindings::TurnLeft));
+    helpOverlay->keys.turnRight = KeyBindings::keyName(keys.key(KeyBindings::TurnRight));
+    helpOverlay->keys.jump = KeyBindings::keyName(keys.key(KeyBindings::Jump));
+    helpOverlay->keys.pause = KeyBindings::keyName(keys.key(KeyBindings::Pause));
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
@@ -450,6 +495,19 @@ void LoopHelper::renderScenePass() {
         object->setTextureFilter(minFilter, magFilter);
         object->draw();
     }
+    drawMarkings();
+}
+
+void LoopHelper::drawMarkings() {
+    if (marking == nullptr || !playerSettings().markHarmfulMice) {
+        return;
+    }
+    for (orvel::scene::SceneObject* object : visibleObjects) {
+        if (object->objectType == GreenMouse) {
+            marking->modelMatrix = object->modelMatrix; // turns and stands with its mouse
+            marking->draw();
+        }
+    }
 }
 
 void LoopHelper::drawNotice(const std::string& notice, float y) {
@@ -469,22 +527,30 @@ void LoopHelper::renderOverlays() {
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     gameState->drawHud();
-    if (statusMessage->secondsLeft > 0.0) {
+    // The settings screen stands alone over the scene: the notices and the help would run
+    // through its lines.
+    const bool settingsShown = settingsScreen != nullptr && settingsScreen->isOpen();
+    if (settingsShown) {
+        settingsScreen->draw(text);
+    }
+    if (statusMessage->secondsLeft > 0.0 && !settingsShown) {
         drawNotice(statusMessage->message, 0.45f);
     }
-    if (!started) {
-        drawNotice("Press 'S' to start the game...", 0.6f);
+    if (!started && !settingsShown) {
+        const std::string startKey =
+            KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
+        drawNotice("Press '" + startKey + "' to start the game...", 0.6f);
         if (const std::optional<double> best = bestTime->best()) {
             drawNotice(BestTime::text(*best), kBestTimeLine);
         }
     }
-    if (paused) {
+    if (paused && !settingsShown) {
         drawNotice("GAME PAUSED", 0.45f);
     }
     if (showFrameTime) {
         drawFrameTime();
     }
-    if (showHelp) {
+    if (showHelp && !settingsShown) {
         helpOverlay->draw();
     }
     if (!transparency) {

@@ -12,6 +12,8 @@ struct GLFWwindow;
 class BestTime;
 class GameState;
 class HelpOverlay;
+class Settings;
+class SettingsScreen;
 class Shader;
 class ShaderManager;
 class SoundHandler;
@@ -21,6 +23,7 @@ namespace orvel {
 namespace scene {
 class Camera;
 class FrameBufferQuad;
+class Model;
 class SceneObject;
 class ShadowMapBuffer;
 class SkyBox;
@@ -76,6 +79,14 @@ class LoopHelper {
     // earlier size and place.
     void toggleFullScreen();
     static constexpr double kShadowResizeDelay = 0.5; // seconds
+    // Follows the player's settings (not owned) from now on and offers the settings screen,
+    // which keeps them in `file`.
+    void useSettings(Settings* playerSettings, const std::string& file);
+    // Follows the settings in force: the HUD's text size, the volumes, the keys the help and
+    // the start prompt name. Called again whenever they change.
+    void applySettings();
+    // The settings in force: the player's, or the defaults.
+    const Settings& playerSettings() const;
     // The minification filter chosen by the sampling and mip-map toggles.
     GLint textureMinFilter() const;
     // Draws the frames-per-second line in the top-right corner.
@@ -122,6 +133,8 @@ class LoopHelper {
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
+    Settings* settings = nullptr;             // not owned; null: the defaults
+    SettingsScreen* settingsScreen = nullptr; // owned; only with the player's settings
 
     // The frame, step by step, in the order render() runs them (public so that each pass
     // can be timed on its own).
@@ -153,10 +166,14 @@ class LoopHelper {
     int windowedY = 0;
     int windowedWidth = 0;
     int windowedHeight = 0;
+    // owned: the marking a harmful mouse carries when the player asks for it; loaded then
+    orvel::scene::Model* marking = nullptr;
 
     // The glow in wire frame: every object is drawn again for its depth, glowing ones in
     // colour too.
     void drawGlowWithOccluders();
+    // Draws the marking on every harmful mouse in sight, when the player asked for it.
+    void drawMarkings();
     void setupProjection();
     // (Re)builds the render targets that have the framebuffer's size.
     void createScreenTargets();

@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
@@ -26,12 +27,14 @@ bool held(GLFWwindow* window, int key) {
 std::vector<int> pendingKeys;
 int pendingWheel = 0;
 
+// The held controls, on the keys the player has chosen.
 GamepadInput::Held keysHeld(GLFWwindow* window) {
+    const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
     GamepadInput::Held keys;
-    keys.run = held(window, GLFW_KEY_UP);
-    keys.turnLeft = held(window, GLFW_KEY_LEFT);
-    keys.turnRight = held(window, GLFW_KEY_RIGHT);
-    keys.jump = held(window, GLFW_KEY_SPACE);
+    keys.run = held(window, bound.key(KeyBindings::Run));
+    keys.turnLeft = held(window, bound.key(KeyBindings::TurnLeft));
+    keys.turnRight = held(window, bound.key(KeyBindings::TurnRight));
+    keys.jump = held(window, bound.key(KeyBindings::Jump));
     return keys;
 }
 
@@ -96,7 +99,11 @@ InputRecord InputHandler::gather(const GLFWgamepadstate* pad) {
     InputRecord record;
     const GamepadInput::Reading& reading = gamepad.update(pad);
     record.keys.swap(pendingKeys);
-    record.keys.insert(record.keys.end(), reading.pressedKeys.begin(), reading.pressedKeys.end());
+    // The pad keeps its buttons: each stands for its command on whatever key that now has.
+    const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
+    for (int key : reading.pressedKeys) {
+        record.keys.push_back(bound.inPlaceOf(key));
+    }
     record.run = reading.held.run;
     record.turnLeft = reading.held.turnLeft;
     record.turnRight = reading.held.turnRight;
@@ -253,8 +260,13 @@ void InputHandler::gatherPointer() {
     centerY = height / 2;
     glfwGetCursorPos(window, &cursorX, &cursorY);
     glfwSetCursorPos(window, centerX, centerY);
-    pointerX += static_cast<float>(cursorX - centerX);
-    pointerY += static_cast<float>(cursorY - centerY);
+    // The player's mouse speed and vertical axis, applied as the movement is taken, so a
+    // recording holds the turn the player saw.
+    const Settings& chosen = globalLoopHelper->playerSettings();
+    const double factor = chosen.mouseFactor();
+    const double upward = chosen.invertMouse ? -1.0 : 1.0;
+    pointerX += static_cast<float>((cursorX - centerX) * factor);
+    pointerY += static_cast<float>((cursorY - centerY) * factor * upward);
 }
 
 void InputHandler::moveHero(glm::vec3 offset) {

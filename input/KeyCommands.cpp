@@ -3,6 +3,8 @@
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
+#include "game/SettingsScreen.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "render/SceneObject.h"
@@ -56,9 +58,31 @@ void toggleNormalMapping() {
     globalLoopHelper->statusMessage->show("Normal Mapping ON/OFF");
 }
 
+// The settings screen takes every key while it is open, Escape aside; O opens it while no
+// game runs (on the start screen, while paused, after a game). True when the key was its.
+bool settingsScreenKey(int key) {
+    LoopHelper* loop = globalLoopHelper;
+    SettingsScreen* screen = loop->settingsScreen;
+    if (screen == nullptr || key == GLFW_KEY_ESCAPE) {
+        return false;
+    }
+    if (screen->isOpen()) {
+        if (screen->press(key)) {
+            loop->applySettings();
+        }
+        return true;
+    }
+    if (key == GLFW_KEY_O && !gameRunning) {
+        screen->show();
+        return true;
+    }
+    return false;
+}
+
 void startOrPause(GLFWwindow* window, int key) {
     LoopHelper* loop = globalLoopHelper;
-    if (key == GLFW_KEY_S && !loop->started) {
+    const KeyBindings& keys = loop->playerSettings().keys;
+    if (key == keys.key(KeyBindings::Start) && !loop->started) {
         // A new game starts with no arrow or space held over from the last one: with sticky
         // keys on, a key let go since the last poll still reads as held once. Switching them
         // off forgets such keys (keys held now stay held); they come back on in onKey.
@@ -69,7 +93,7 @@ void startOrPause(GLFWwindow* window, int key) {
             globalSoundHandler->musicEngine->play2D(globalSoundHandler->backgroundSound.c_str(),
                                                     true, false, false);
         }
-    } else if (key == GLFW_KEY_P) {
+    } else if (key == keys.key(KeyBindings::Pause)) {
         if (gameRunning) {
             gameRunning = false;
             loop->paused = true;
@@ -84,7 +108,7 @@ void startOrPause(GLFWwindow* window, int key) {
 } // namespace
 
 void onKey(GLFWwindow* window, int key, int, int action, int) {
-    if (action != GLFW_PRESS) {
+    if (action != GLFW_PRESS || settingsScreenKey(key)) {
         return;
     }
     startOrPause(window, key);
@@ -92,6 +116,13 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
     glfwSetInputMode(window, GLFW_STICKY_KEYS, gameRunning ? GLFW_TRUE : GLFW_FALSE);
 
     LoopHelper* loop = globalLoopHelper;
+    const KeyBindings& keys = loop->playerSettings().keys;
+    if (key == keys.key(KeyBindings::TurnLeft) || key == keys.key(KeyBindings::TurnRight)) {
+        if (gameRunning) {
+            globalSoundHandler->playTurnSound();
+        }
+        return;
+    }
     switch (key) {
     case GLFW_KEY_ESCAPE:
         // Ends the frame loop as the poll does. The poll alone misses a quick tap between
@@ -103,12 +134,6 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
         break;
     case GLFW_KEY_M:
         globalSoundHandler->toggleMute();
-        break;
-    case GLFW_KEY_LEFT:
-    case GLFW_KEY_RIGHT:
-        if (gameRunning) {
-            globalSoundHandler->playTurnSound();
-        }
         break;
     case GLFW_KEY_F1:
         loop->showHelp = !loop->showHelp;

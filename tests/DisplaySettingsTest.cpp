@@ -1,4 +1,5 @@
 #include "app/DisplaySettings.h"
+#include "game/Settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -43,6 +44,35 @@ TEST(DisplaySettingsTest, ParsesTheCommandLine) {
         EXPECT_EQ(settings.height, c.height);
         EXPECT_EQ(settings.refreshRate, c.refreshRate);
         EXPECT_EQ(settings.fullscreen, c.fullscreen);
+    }
+}
+
+TEST(DisplaySettingsTest, ThePlayersWindowCountsUnlessTheCommandLineGivesOne) {
+    Settings chosen;
+    chosen.windowWidth = 800;
+    chosen.windowHeight = 600;
+    chosen.fullScreen = true;
+    const struct {
+        std::vector<const char*> args;
+        int width;
+        int height;
+        bool fullscreen;
+        bool fromSettings;
+    } cases[] = {
+        {{}, 800, 600, true, true},
+        {{"640", "480"}, 800, 600, true, true}, // not a size: the settings still count
+        {{"640", "480", "60"}, 640, 480, false, false},
+        {{"640", "480", "60", "-f"}, 640, 480, true, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"lidorra"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const DisplaySettings display(static_cast<int>(argv.size()), argv.data(), chosen);
+        SCOPED_TRACE(c.args.size());
+        EXPECT_EQ(display.width, c.width);
+        EXPECT_EQ(display.height, c.height);
+        EXPECT_EQ(display.fullscreen, c.fullscreen);
+        EXPECT_EQ(display.fromSettings, c.fromSettings);
     }
 }
 

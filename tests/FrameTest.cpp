@@ -12,6 +12,7 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "game/World.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
@@ -179,6 +180,92 @@ TEST_F(FrameTest, BeforeTheFirstStartTheSceneThePromptAndTheHudAreShown) {
     };
     EXPECT_GT(blueShare(0, h / 10), 0.5) << "no sky at the top";
     EXPECT_GT(blueShare(h * 3 / 4, h), 0.4) << "no water at the bottom";
+}
+
+namespace {
+
+// How a screen looks to a viewer without red (protanopia) or green (deuteranopia) cones:
+// the usual simulation matrices, applied to the colours read back.
+struct Deficiency {
+    const char* name;
+    float matrix[3][3];
+};
+const Deficiency kRedGreenBlindness[] = {
+    {"deuteranopia", {{0.625f, 0.375f, 0.0f}, {0.7f, 0.3f, 0.0f}, {0.0f, 0.3f, 0.7f}}},
+    {"protanopia", {{0.567f, 0.433f, 0.0f}, {0.558f, 0.442f, 0.0f}, {0.0f, 0.242f, 0.758f}}},
+};
+
+glm::vec3 seenWith(const Deficiency& d, const std::uint8_t* rgb) {
+    glm::vec3 seen;
+    for (int r = 0; r < 3; ++r) {
+        seen[r] = d.matrix[r][0] * rgb[0] + d.matrix[r][1] * rgb[1] + d.matrix[r][2] * rgb[2];
+    }
+    return seen;
+}
+
+// Pixels of the square of side 2·half+1 around `at` that look clearly different to a viewer
+// with deficiency `d` in `a` and in `b`, and of those the ones that look near white in `b`.
+struct Seen {
+    int different = 0;
+    int whiteInB = 0;
+};
+Seen differenceSeen(const Deficiency& d, const Screenshot& a, const Screenshot& b, glm::ivec2 at,
+                    int half) {
+    Seen seen;
+    for (int y = std::max(0, at.y - half); y <= std::min(a.height - 1, at.y + half); ++y) {
+        for (int x = std::max(0, at.x - half); x <= std::min(a.width - 1, at.x + half); ++x) {
+            const glm::vec3 before = seenWith(d, a.pixel(x, y));
+            const glm::vec3 after = seenWith(d, b.pixel(x, y));
+            if (glm::length(after - before) > 40.0f) {
+                ++seen.different;
+                const float lowest = std::min({after.r, after.g, after.b});
+                const float highest = std::max({after.r, after.g, after.b});
+                seen.whiteInB += lowest > 150.0f && highest - lowest < 50.0f ? 1 : 0;
+            }
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST_F(FrameTest, AMarkedHarmfulMouseStillStandsOutToRedGreenColourBlindEyes) {
+    open();
+    Settings settings;
+    loop->useSettings(&settings, ""); // kept nowhere
+    // A mouse and a harmful one side by side just ahead of the cat, turned the same way, seen
+    // from the camera's default distance.
+    SceneObject* mouse = first(Mouse);
+    SceneObject* harmful = first(GreenMouse);
+    const glm::vec3 target = loop->camera->target;
+    const glm::vec3 spots[2] = {target + 3.0f * groundAhead() + 2.5f * groundSide(),
+                                target + 3.0f * groundAhead() - 2.5f * groundSide()};
+    clearSightOf(spots[0], mouse);
+    clearSightOf(spots[1], harmful);
+    mouse->modelMatrix[3] = glm::vec4(spots[0], 1.0f);
+    harmful->modelMatrix = mouse->modelMatrix;
+    harmful->modelMatrix[3] = glm::vec4(spots[1], 1.0f);
+    const glm::ivec2 at[2] = {onScreen(spots[0]), onScreen(spots[1])};
+
+    const Screenshot plain = frame("harmful-unmarked");
+    settings.markHarmfulMice = true;
+    loop->applySettings();
+    const Screenshot marked = frame("harmful-marked");
+    for (const Deficiency& d : kRedGreenBlindness) {
+        SCOPED_TRACE(d.name);
+        // The harmful mouse gains a marking in white, which no lack of red or green cones
+        // hides; the other mouse looks exactly as before.
+        const Seen onHarmful = differenceSeen(d, plain, marked, at[1], 20);
+        const Seen onMouse = differenceSeen(d, plain, marked, at[0], 20);
+        EXPECT_GE(onHarmful.different, 20);
+        EXPECT_GE(onHarmful.whiteInB, 10);
+        EXPECT_EQ(onMouse.different, 0);
+    }
+    // Switched off, the marking goes again.
+    settings.markHarmfulMice = false;
+    loop->applySettings();
+    const Screenshot again = frame("harmful-unmarked-again");
+    EXPECT_EQ(differenceSeen(kRedGreenBlindness[0], plain, again, at[1], 20).different, 0);
 }
 
 TEST_F(FrameTest, AGlowingMouseBrightensItsSurroundingsUnlessSomethingHidesIt) {

@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -180,4 +181,44 @@ TEST_F(KeyboardInputTest, ThePointerTurnsTheHeroAndTiltsTheCameraOnlyWhileTheGam
     glfwGetCursorPos(context->window, &x, &y);
     EXPECT_NEAR(x, cx + 40, 1.0) << "pulled back while in the background";
     glfwDestroyWindow(other);
+}
+
+TEST_F(KeyboardInputTest, ThePlayersKeysRunTheHeroAndThePointerTurnsAtTheirSpeed) {
+    Settings settings;
+    ASSERT_EQ(settings.keys.bind(KeyBindings::Run, GLFW_KEY_W), "");
+    settings.mouseSpeed = 250;
+    settings.invertMouse = true;
+    loop->useSettings(&settings, ""); // kept nowhere
+    startGame();
+    centrePointer();
+    step(1, 1.0 / 60.0);
+
+    // The arrow that ran the cat no longer does; W does, at the same speed.
+    const struct {
+        const char* key;
+        float ran; // world units in 0.1 s
+    } keys[] = {{"Up", 0.0f}, {"w", 1.5f}};
+    for (const auto& k : keys) {
+        const glm::vec3 before = heroPosition();
+        keyDown(k.key);
+        centrePointer();
+        step(1, 0.1);
+        keyUp(k.key);
+        const glm::vec3 moved = heroPosition() - before;
+        EXPECT_NEAR(glm::length(glm::vec2(moved.x, moved.z)), k.ran, 1e-3f) << k.key;
+    }
+
+    // 40 pixels right and 30 up at 250 %: 0.025 degrees a pixel, the camera tilting down as
+    // the vertical axis is inverted.
+    auto heading = [&] {
+        const glm::vec3 forward = glm::vec3(body()->rotationMatrix * glm::vec4(0, 0, 1, 0));
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    const float pitch = loop->camera->pitch;
+    const float turned = heading();
+    captureOutput({"xdotool", "mousemove", "--window", windowId, std::to_string(kWidth / 2 + 40),
+                   std::to_string(kHeight / 2 - 30)});
+    step(1, 1.0 / 60.0);
+    EXPECT_NEAR(heading() - turned, -1.0f, 1e-3f);
+    EXPECT_NEAR(loop->camera->pitch - pitch, -0.75f, 1e-4f);
 }

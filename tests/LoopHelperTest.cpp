@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
+#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -346,6 +347,27 @@ TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
         advance(0.01f);
         ASSERT_FALSE(loop->started) << g.timeLeft;
         EXPECT_EQ(BestTime(file).best(), g.kept) << g.timeLeft;
+    }
+}
+
+TEST_F(LoopHelperTest, WithHarmfulMiceMarkedTouchingOneSaysSoInWords) {
+    Settings settings;
+    loop->useSettings(&settings, ""); // kept nowhere
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "marked" : "unmarked");
+        settings.markHarmfulMice = marked;
+        loop->applySettings();
+        loop->statusMessage->secondsLeft = 0.0;
+        loop->statusMessage->message.clear();
+        press(GLFW_KEY_S);
+        placeHero(positionOf(first(GreenMouse)));
+        advance(0.01f);
+        EXPECT_EQ(state->lives, GameState::kStartLives - 1);
+        EXPECT_EQ(loop->statusMessage->message, marked ? "Green mouse: a life lost" : "");
+        EXPECT_EQ(loop->statusMessage->secondsLeft > 0.0, marked);
+        state->lives = 0; // ends this game, so S starts the next
+        advance(0.01f);
+        ASSERT_FALSE(loop->started);
     }
 }
 

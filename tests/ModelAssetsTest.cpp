@@ -26,6 +26,7 @@ const char* const kModels[] = {
     "Models//path//duck//duckBody.obj",
     "Models//path//duck//duckHead.obj",
     "Models//mouse//mouse.obj",
+    "Models//mouse//marking.obj",
     "Models//bonus//heart//heart.obj",
     "Models//bonus//clock//clock.obj",
     "Models//environment//deckchair//deckchair.obj",
@@ -36,7 +37,9 @@ const char* const kModels[] = {
 // Models drawn with a normal-mapping program: every material needs a normal map.
 bool normalMapped(const std::string& path) {
     return path.find("environment.obj") != std::string::npos ||
-           path.find("//cat//") != std::string::npos || path.find("mouse.obj") != std::string::npos;
+           path.find("//cat//") != std::string::npos ||
+           path.find("mouse.obj") != std::string::npos ||
+           path.find("marking.obj") != std::string::npos;
 }
 
 // A test name from a model path: its folder and file name, e.g. "duck_duckHead".

@@ -2,11 +2,22 @@
 
 #include "passes/Text.h"
 
+#include <string>
+
 // The list of controls and render toggles drawn over the lower part of the scene (F1).
 class HelpOverlay {
   public:
     // Text size of the overlay, as a font scale.
     static constexpr float kFontScale = 0.6f;
+
+    // The names of the keys the player has chosen, as the overlay lists them.
+    struct Keys {
+        std::string run = "Up";
+        std::string turnLeft = "Left";
+        std::string turnRight = "Right";
+        std::string jump = "Space";
+        std::string pause = "P";
+    };
 
     explicit HelpOverlay(orvel::scene::Text* text);
     virtual ~HelpOverlay() = default;
@@ -16,4 +27,5 @@ class HelpOverlay {
     void draw();
 
     orvel::scene::Text* text; // not owned
+    Keys keys;
 };

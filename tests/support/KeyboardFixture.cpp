@@ -11,6 +11,7 @@
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>
+#include <cctype>
 
 namespace {
 
@@ -34,7 +35,7 @@ void KeyboardFixture::SetUp() {
 }
 
 void KeyboardFixture::TearDown() {
-    for (const char* key : {"Up", "Left", "Right", "space"}) {
+    for (const char* key : {"Up", "Left", "Right", "space", "w"}) {
         captureOutput({"xdotool", "keyup", key});
     }
     GameFixture::TearDown();
@@ -62,6 +63,9 @@ void KeyboardFixture::keyUpUnread(const std::string& key) {
 }
 
 int KeyboardFixture::codeOf(const std::string& key) {
+    if (key.size() == 1) {
+        return std::toupper(static_cast<unsigned char>(key[0])); // a letter: its capital
+    }
     return key == "Up"      ? GLFW_KEY_UP
            : key == "Left"  ? GLFW_KEY_LEFT
            : key == "Right" ? GLFW_KEY_RIGHT

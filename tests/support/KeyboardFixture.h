@@ -19,7 +19,8 @@ class KeyboardFixture : public GameFixture {
     void SetUp() override;
     void TearDown() override;
 
-    // Hold or release a key ("Up", "Left", "Right", "space") and wait until GLFW sees it.
+    // Hold or release a key ("Up", "Left", "Right", "space", a letter) and wait until GLFW
+    // sees it.
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
     // Releases a key and waits until the window has seen it, without reading the key's state

@@ -22,6 +22,7 @@
 #include "HeartModel.h"
 #include "LifePreserverModel.h"
 #include "Manifest.h"
+#include "MarkingModel.h"
 #include "MouseModel.h"
 #include "MusicLoop.h"
 #include "PalmModel.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         {"the balls", [&] { BallModels::generate(data); }},
         {"the life preserver", [&] { LifePreserverModel::generate(data); }},
         {"the mouse", [&] { MouseModel::generate(data); }},
+        {"the harmful mouse's marking", [&] { MarkingModel::generate(data); }},
         {"the cat's sounds", [&] { CatSounds::generate(data); }},
         {"the clock", [&] { ClockModel::generate(data); }},
         {"the duck", [&] { DuckModel::generate(data); }},

@@ -1,0 +1,287 @@
+#include "game/Settings.h"
+
+#include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
+#include "platform/Report.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+const char* const kFolder = "lidorra";
+const char* const kFileName = "settings.ini";
+
+const char* const kHeader = "# Lidorra with Sir Pelluric: settings, one \"name = value\" a line.\n"
+                            "# The game writes this file when its settings screen (O) closes.\n"
+                            "# An entry it cannot read keeps its default; a missing one too.\n";
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return "";
+    }
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// A whole decimal number within [lowest, highest], nothing else on the value.
+bool readNumber(const std::string& value, int lowest, int highest, int& number) {
+    if (value.empty() || value.size() > 9 ||
+        value.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const int read = std::atoi(value.c_str());
+    if (read < lowest || read > highest) {
+        return false;
+    }
+    number = read;
+    return true;
+}
+
+// One of two words.
+bool readChoice(const std::string& value, const char* no, const char* yes, bool& choice) {
+    if (value == no || value == yes) {
+        choice = value == yes;
+        return true;
+    }
+    return false;
+}
+
+// "width x height", with or without blanks around the x.
+bool readSize(const std::string& value, int& width, int& height) {
+    const std::size_t x = value.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    if (!readNumber(trimmed(value.substr(0, x)), Settings::kSmallestWidth, Settings::kLargestSide,
+                    w) ||
+        !readNumber(trimmed(value.substr(x + 1)), Settings::kSmallestHeight, Settings::kLargestSide,
+                    h)) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+// An entry of the file: its name, how its value reads into the settings, how it is written.
+struct Entry {
+    const char* name;
+    std::function<bool(const std::string&, Settings&)> read;
+    std::function<std::string(const Settings&)> write;
+};
+
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+std::vector<Entry> entries() {
+    std::vector<Entry> all = {
+        {"window_mode",
+         [](const std::string& v, Settings& s) {
+             return readChoice(v, "window", "fullscreen", s.fullScreen);
+         },
+         [](const Settings& s) { return std::string(s.fullScreen ? "fullscreen" : "window"); }},
+        {"window_size",
+         [](const std::string& v, Settings& s) {
+             return readSize(v, s.windowWidth, s.windowHeight);
+         },
+         [](const Settings& s) {
+             return std::to_string(s.windowWidth) + "x" + std::to_string(s.windowHeight);
+         }},
+        {"mouse_speed",
+         [](const std::string& v, Settings& s) {
+             return readNumber(v, Settings::kSlowestMouse, Settings::kFastestMouse, s.mouseSpeed);
+         },
+         [](const Settings& s) { return std::to_string(s.mouseSpeed); }},
+        {"invert_mouse",
+         [](const std::string& v, Settings& s) {
+             return readChoice(v, "no", "yes", s.invertMouse);
+         },
+         [](const Settings& s) { return yesNo(s.invertMouse); }},
+        {"music_volume",
+         [](const std::string& v, Settings& s) {
+             return readNumber(v, 0, Settings::kLoudest, s.musicVolume);
+         },
+         [](const Settings& s) { return std::to_string(s.musicVolume); }},
+        {"effects_volume",
+         [](const std::string& v, Settings& s) {
+             return readNumber(v, 0, Settings::kLoudest, s.effectsVolume);
+         },
+         [](const Settings& s) { return std::to_string(s.effectsVolume); }},
+        {"sound",
+         [](const std::string& v, Settings& s) { return readChoice(v, "off", "on", s.soundOn); },
+         [](const Settings& s) { return std::string(s.soundOn ? "on" : "off"); }},
+    };
+    all.push_back({"mark_harmful_mice",
+                   [](const std::string& v, Settings& s) {
+                       return readChoice(v, "no", "yes", s.markHarmfulMice);
+                   },
+                   [](const Settings& s) { return yesNo(s.markHarmfulMice); }});
+    all.push_back({"text_size",
+                   [](const std::string& v, Settings& s) {
+                       return readNumber(v, Settings::kSmallestText, Settings::kLargestText,
+                                         s.textSize);
+                   },
+                   [](const Settings& s) { return std::to_string(s.textSize); }});
+    return all;
+}
+
+} // namespace
+
+std::string Settings::defaultFile() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path folder;
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules say.
+    if (configHome != nullptr && configHome[0] == '/') {
+        folder = configHome;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        folder = std::filesystem::path(home) / ".config";
+    } else {
+        return "";
+    }
+    return (folder / kFolder / kFileName).string();
+}
+
+// The key entry named `name`, if it is one.
+static std::optional<KeyBindings::Action> keyEntry(const std::string& name) {
+    for (int a = 0; a < KeyBindings::kActionCount; ++a) {
+        const auto action = static_cast<KeyBindings::Action>(a);
+        if (name == KeyBindings::entryName(action)) {
+            return action;
+        }
+    }
+    return std::nullopt;
+}
+
+Settings::Parsed Settings::parse(const std::string& text) {
+    Parsed parsed;
+    Settings& settings = parsed.settings;
+    const std::vector<Entry> known = entries();
+    // The keys as the file gives them; whether they clash is known only at the end.
+    std::array<int, KeyBindings::kActionCount> keys{};
+    for (int a = 0; a < KeyBindings::kActionCount; ++a) {
+        keys[a] = KeyBindings::defaultKey(static_cast<KeyBindings::Action>(a));
+    }
+    std::array<bool, KeyBindings::kActionCount> keyGiven{};
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const std::string content = trimmed(line);
+        if (content.empty() || content[0] == '#') {
+            continue;
+        }
+        const std::size_t equals = content.find('=');
+        const std::string name = trimmed(content.substr(0, equals));
+        if (equals == std::string::npos || name.empty()) {
+            parsed.problems.push_back("line " + std::to_string(number));
+            continue;
+        }
+        const std::string value = trimmed(content.substr(equals + 1));
+        if (const std::optional<KeyBindings::Action> action = keyEntry(name)) {
+            const std::optional<int> key = KeyBindings::keyCode(value);
+            if (key && !KeyBindings::reserved(*key)) {
+                keys[*action] = *key;
+                keyGiven[*action] = true;
+            } else {
+                parsed.problems.push_back(name);
+            }
+            continue;
+        }
+        const Entry* entry = nullptr;
+        for (const Entry& candidate : known) {
+            if (name == candidate.name) {
+                entry = &candidate;
+            }
+        }
+        if (entry == nullptr || !entry->read(value, settings)) {
+            parsed.problems.push_back(name);
+        }
+    }
+    // Keys two actions would share: those entries are named and every key keeps its default,
+    // since a clash leaves no way to tell which of them the player meant.
+    if (!settings.keys.assign(keys)) {
+        for (int a = 0; a < KeyBindings::kActionCount; ++a) {
+            for (int b = 0; b < KeyBindings::kActionCount; ++b) {
+                if (a != b && keys[a] == keys[b] && keyGiven[a]) {
+                    parsed.problems.push_back(
+                        KeyBindings::entryName(static_cast<KeyBindings::Action>(a)));
+                    break;
+                }
+            }
+        }
+    }
+    return parsed;
+}
+
+std::string Settings::text() const {
+    std::string text = kHeader;
+    const auto line = [&text](const std::string& name, const std::string& value) {
+        text += name + " = " + value + "\n";
+    };
+    const std::vector<Entry> known = entries();
+    for (const Entry& entry : known) {
+        line(entry.name, entry.write(*this));
+        if (std::string(entry.name) == "sound") {
+            for (int a = 0; a < KeyBindings::kActionCount; ++a) {
+                const auto action = static_cast<KeyBindings::Action>(a);
+                line(KeyBindings::entryName(action), KeyBindings::keyName(keys.key(action)));
+            }
+        }
+    }
+    return text;
+}
+
+Settings Settings::load(const std::string& file) {
+    if (file.empty()) {
+        return Settings();
+    }
+    const platform::FileContents contents = platform::readRegularFile(file, kLargestFile);
+    if (contents.problem == platform::FileProblem::Missing) {
+        return Settings();
+    }
+    if (!contents) {
+        platform::report("Settings file " + file + " cannot be read; the defaults are used",
+                         platform::Stream::Error);
+        return Settings();
+    }
+    Parsed parsed = parse(contents.bytes);
+    if (!parsed.problems.empty()) {
+        std::string names;
+        for (const std::string& problem : parsed.problems) {
+            names += (names.empty() ? "" : ", ") + problem;
+        }
+        platform::report("Settings file " + file + ": " + names +
+                             " cannot be read; the defaults are used there",
+                         platform::Stream::Error);
+    }
+    return parsed.settings;
+}
+
+bool Settings::save(const std::string& file) const {
+    if (file.empty()) {
+        return false;
+    }
+    const std::string problem = platform::replaceFile(file, text());
+    if (!problem.empty()) {
+        platform::report("Settings cannot be kept in " + file + ": " + problem,
+                         platform::Stream::Error);
+        return false;
+    }
+    return true;
+}
+
+bool Settings::operator==(const Settings& other) const {
+    return text() == other.text();
+}

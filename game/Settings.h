@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/KeyBindings.h"
+
+#include <string>
+#include <vector>
+
+// What the player may set, remembered between runs in the user's configuration folder
+// ("$XDG_CONFIG_HOME/lidorra/settings.ini", else "~/.config/lidorra/settings.ini") as one
+// "name = value" a line under a comment header. A missing file means the defaults; an entry
+// that is unknown, out of range or unreadable is named in one line on standard error and
+// keeps its default while the others still count.
+class Settings {
+  public:
+    static constexpr int kDefaultWidth = 1024; // window, screen coordinates
+    static constexpr int kDefaultHeight = 768;
+    static constexpr int kSmallestWidth = 320;
+    static constexpr int kSmallestHeight = 240;
+    static constexpr int kLargestSide = 16384;
+    static constexpr int kSlowestMouse = 25; // mouse speed, percent of the default
+    static constexpr int kFastestMouse = 400;
+    static constexpr int kLoudest = 100;     // volumes, percent of the game's own level
+    static constexpr int kSmallestText = 75; // HUD text size, percent
+    static constexpr int kLargestText = 200;
+    // The file holds a screenful of short lines; anything much longer is not a settings file.
+    static constexpr std::size_t kLargestFile = 16384; // bytes
+
+    bool fullScreen = false; // on the next start
+    int windowWidth = kDefaultWidth;
+    int windowHeight = kDefaultHeight;
+    int mouseSpeed = 100;     // percent
+    bool invertMouse = false; // mouse up tilts the camera down
+    int musicVolume = 100;    // percent
+    int effectsVolume = 100;  // percent
+    bool soundOn = true;
+    KeyBindings keys;
+    bool markHarmfulMice = false; // green mice carry a marking besides their colour
+    int textSize = 100;           // the HUD's scale, percent
+
+    // The file in the user's configuration folder; empty when neither XDG_CONFIG_HOME nor
+    // HOME is set.
+    static std::string defaultFile();
+
+    // The settings in a file's text, and the names of the entries that took their defaults
+    // ("line 3" for a line that is no entry at all).
+    struct Parsed;
+    static Parsed parse(const std::string& text);
+    // The file's text: the header, then every entry.
+    std::string text() const;
+
+    // Reads `file` (empty: the defaults), naming in one line on standard error what could not
+    // be read.
+    static Settings load(const std::string& file);
+    // Replaces `file` with these settings; a failure is named in one line on standard error.
+    bool save(const std::string& file) const;
+
+    // Factors for the game: mouse speed, volumes and text size as shares of the default.
+    float mouseFactor() const { return static_cast<float>(mouseSpeed) / 100.0f; }
+    float musicShare() const { return soundOn ? static_cast<float>(musicVolume) / 100.0f : 0.0f; }
+    float effectsShare() const {
+        return soundOn ? static_cast<float>(effectsVolume) / 100.0f : 0.0f;
+    }
+    float textScale() const { return static_cast<float>(textSize) / 100.0f; }
+
+    bool operator==(const Settings& other) const;
+    bool operator!=(const Settings& other) const { return !(*this == other); }
+};
+
+struct Settings::Parsed {
+    Settings settings;
+    std::vector<std::string> problems;
+};

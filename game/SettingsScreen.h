@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/Settings.h"
+
+#include <string>
+#include <vector>
+
+namespace orvel {
+namespace scene {
+class Text;
+}
+} // namespace orvel
+
+// The settings screen over the scene: one line per setting, the arrows choose (up, down) and
+// change (left, right) them, and closing it keeps them in the settings file if the player
+// changed something. A key entry changed waits for the next key press and takes it unless
+// another action has it or a fixed command keeps it; the refusal shows below the entries.
+// Pure: the coordinator draws it and applies the settings after each change.
+class SettingsScreen {
+  public:
+    // What the line at each place sets.
+    enum Entry {
+        WindowMode,
+        WindowSize,
+        MouseSpeed,
+        InvertMouse,
+        MusicVolume,
+        EffectsVolume,
+        Sound,
+        RunKey,
+        TurnLeftKey,
+        TurnRightKey,
+        JumpKey,
+        StartKey,
+        PauseKey,
+        ResetKeys,
+        MarkHarmfulMice,
+        TextSize,
+    };
+    static constexpr int kEntryCount = 16;
+    // Steps of the percentages, per press of left or right.
+    static constexpr int kMouseStep = 25;
+    static constexpr int kVolumeStep = 10;
+    static constexpr int kTextStep = 25;
+    static constexpr float kFontScale = 0.6f;
+
+    // Changes `settings` (not owned) and keeps them in `file` (empty: kept nowhere).
+    SettingsScreen(Settings* settings, std::string file);
+
+    bool isOpen() const { return open; }
+    void show();
+    // A key pressed while the screen is open (GLFW key code). Returns true when the settings
+    // changed, so the game can follow them at once.
+    bool press(int key);
+    // Closes the screen; the settings go to the file when they differ from those last kept.
+    void close();
+
+    int selected() const { return current; }
+    bool waitingForKey() const { return waiting; }
+    // The lines drawn, the chosen one marked, and the refusal or hint below them.
+    std::vector<std::string> lines() const;
+    const std::string& message() const { return note; }
+
+    // Draws the screen with the game's text, centred.
+    void draw(orvel::scene::Text* text) const;
+
+  private:
+    // Changes the chosen entry one step: `direction` -1 left, +1 right.
+    bool change(int direction);
+    bool takeKey(int key);
+    std::string lineFor(int entry) const;
+
+    Settings* settings; // not owned
+    std::string file;
+    Settings kept; // as in the file, or the defaults the game started with
+    bool open = false;
+    bool waiting = false; // a key entry waits for its new key
+    int current = 0;
+    std::string note;
+};

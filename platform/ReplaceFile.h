@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Puts `bytes` in the file `path` so that a crash or a power cut leaves either the old file
+// or the new one, never a broken one: the folders are made as needed, the bytes go to a
+// temporary file beside it made by exclusive creation (a link planted there can never redirect
+// the write), flushed, renamed over `path`, and the folder flushed. Returns what went wrong,
+// for a line to the player, or an empty string when the file was replaced.
+std::string replaceFile(const std::string& path, const std::string& bytes);
+
+} // namespace platform

@@ -1,0 +1,106 @@
+// The settings screen in the real game, driven with real key presses: the settings chosen
+// there are kept in the file when it closes and rule the next run of the game.
+
+#include "GameWindow.h"
+#include "TempDir.h"
+#include "TestSeeds.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// Waits up to `seconds` for `condition`, looking every quarter of a second.
+bool eventually(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return condition();
+}
+
+} // namespace
+
+TEST(SettingsGameTest, KeysAndMouseSpeedChosenOnTheScreenRuleTheNextRun) {
+    TempDir config; // the game's own configuration folder
+    const std::filesystem::path file = config.path / "lidorra" / "settings.ini";
+    const std::vector<std::pair<std::string, std::string>> environment = {
+        {"LIDORRA_SEED", std::to_string(kOpenRunSeed)}, {"XDG_CONFIG_HOME", config.path.string()}};
+    const std::vector<std::string> size = {std::to_string(kWidth), std::to_string(kHeight), "60"};
+    {
+        GameWindow game(kWidth, kHeight, size, environment);
+        ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+        const TextProbe prompt = game.prompt();
+        const TextProbe title(kWidth, kHeight, "SETTINGS", TextProbe::kCentred, 0.05f, 1.0f);
+        ASSERT_TRUE(game.waitShown(prompt, 120.0)) << "no start prompt";
+
+        // O opens the screen over the scene, in place of the prompt.
+        game.tap("o");
+        ASSERT_TRUE(game.waitShown(title)) << "O did not open the settings";
+        EXPECT_FALSE(prompt.shownIn(Screenshot(game.window)));
+        // Mouse speed one step up; then the run key, which waits for W.
+        for (const char* key :
+             {"Down", "Down", "Right", "Down", "Down", "Down", "Down", "Down", "Right", "w"}) {
+            game.tap(key);
+        }
+        EXPECT_FALSE(std::filesystem::exists(file)) << "kept before the screen closed";
+        game.tap("Return");
+        ASSERT_TRUE(eventually([&] { return std::filesystem::exists(file); }, 60.0))
+            << "Enter did not keep the settings";
+        const std::string kept = contentsOf(file);
+        EXPECT_NE(kept.find("\nmouse_speed = 125\n"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("\nkey_run = W\n"), std::string::npos) << kept;
+        EXPECT_TRUE(game.waitShown(prompt)) << "the screen did not close";
+        EXPECT_FALSE(title.shownIn(Screenshot(game.window)));
+
+        game.quickTap("Escape");
+        EXPECT_EQ(game.game->wait(60.0), 0);
+        EXPECT_EQ(game.game->errors, "");
+    }
+
+    // The next run reads them: the up arrow no longer runs the cat, W does, straight off
+    // the start ball into the water.
+    GameWindow game(kWidth, kHeight, size, environment);
+    ASSERT_FALSE(game.window.empty()) << "the game window did not appear the second time";
+    const TextProbe prompt = game.prompt();
+    const TextProbe gameOver = game.notice("GAME OVER", 0.45f);
+    const TextProbe fiveSecondsIn =
+        TextProbe(kWidth, kHeight, "Time: 01:25", 0.001f, 0.001f, 1.0f, "Time: 01:2");
+    ASSERT_TRUE(game.waitShown(prompt, 120.0));
+    game.tap("s");
+    ASSERT_TRUE(game.waitGone(prompt)) << "S did not start the game";
+    game.keyDown("Up");
+    bool ended = false;
+    EXPECT_TRUE(game.waitFor(
+        [&](const Screenshot& now) {
+            ended = gameOver.shownIn(now);
+            return ended || fiveSecondsIn.shownIn(now);
+        },
+        90.0));
+    EXPECT_FALSE(ended) << "the up arrow still runs the cat";
+    game.keyUp("Up");
+    game.keyDown("w");
+    EXPECT_TRUE(game.waitShown(gameOver, 150.0)) << "W did not run the cat";
+    game.keyUp("w");
+
+    game.quickTap("Escape");
+    EXPECT_EQ(game.game->wait(60.0), 0);
+    EXPECT_EQ(game.game->output, "");
+    EXPECT_EQ(game.game->errors, "");
+}

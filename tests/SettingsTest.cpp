@@ -1,0 +1,284 @@
+#include "game/Settings.h"
+#include "game/KeyBindings.h"
+
+#include "TempDir.h"
+
+#include <GLFW/glfw3.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// Settings with every entry away from its default.
+Settings changedSettings() {
+    Settings s;
+    s.fullScreen = true;
+    s.windowWidth = 1280;
+    s.windowHeight = 720;
+    s.mouseSpeed = 250;
+    s.invertMouse = true;
+    s.musicVolume = 0;
+    s.effectsVolume = 35;
+    s.soundOn = false;
+    EXPECT_EQ(s.keys.bind(KeyBindings::Run, GLFW_KEY_W), "");
+    EXPECT_EQ(s.keys.bind(KeyBindings::TurnLeft, GLFW_KEY_A), "");
+    EXPECT_EQ(s.keys.bind(KeyBindings::TurnRight, GLFW_KEY_D), "");
+    EXPECT_EQ(s.keys.bind(KeyBindings::Jump, GLFW_KEY_LEFT_SHIFT), "");
+    EXPECT_EQ(s.keys.bind(KeyBindings::Start, GLFW_KEY_KP_ENTER), "");
+    EXPECT_EQ(s.keys.bind(KeyBindings::Pause, GLFW_KEY_SPACE), "");
+    s.markHarmfulMice = true;
+    s.textSize = 175;
+    return s;
+}
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    std::string file() const { return (folder.path / "lidorra" / "settings.ini").string(); }
+
+    TempDir folder;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, EverySettingComesBackAsWrittenAndMissingOnesTakeTheirDefaults) {
+    for (const Settings& written : {Settings(), changedSettings()}) {
+        const Settings::Parsed read = Settings::parse(written.text());
+        EXPECT_TRUE(read.problems.empty()) << written.text();
+        EXPECT_EQ(read.settings, written) << written.text();
+        ASSERT_TRUE(written.save(file()));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Settings::load(file()), written);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+    // Nothing but the file is left in the folder.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "lidorra")) {
+        ++files;
+        EXPECT_EQ(entry.path().filename(), "settings.ini");
+    }
+    EXPECT_EQ(files, 1);
+    // The file starts with its comment header and holds one entry a line.
+    const std::string text = contentsOf(file());
+    EXPECT_EQ(text.rfind("# ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nmouse_speed = 250\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nkey_run = W\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nwindow_size = 1280x720\n"), std::string::npos) << text;
+
+    // No file, an empty one and one with only comments: the defaults, silently.
+    std::filesystem::remove(file());
+    EXPECT_EQ(Settings::load(file()), Settings());
+    for (const char* text : {"", "# nothing set\n\n   \n"}) {
+        folder.write("lidorra/settings.ini", text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Settings::load(file()), Settings());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+TEST_F(SettingsTest, DamagedEntriesAreNamedAndDefaultedWhileTheOthersStillCount) {
+    const struct {
+        const char* text;
+        std::vector<std::string> named;
+        std::function<bool(const Settings&)> holds; // what still counts
+    } cases[] = {
+        {"mouse_speed = 50\nshoe_size = 44\n",
+         {"shoe_size"},
+         [](const Settings& s) { return s.mouseSpeed == 50; }},
+        {"mouse_speed = 24\ntext_size = 150\n",
+         {"mouse_speed"},
+         [](const Settings& s) { return s.mouseSpeed == 100 && s.textSize == 150; }},
+        {"mouse_speed = 401\nmusic_volume = 101\neffects_volume = -1\nsound = off\n",
+         {"mouse_speed", "music_volume", "effects_volume"},
+         [](const Settings& s) {
+             return s.mouseSpeed == 100 && s.musicVolume == 100 && s.effectsVolume == 100 &&
+                    !s.soundOn;
+         }},
+        {"text_size = 74\ntext_size = 201\ninvert_mouse = yes\n",
+         {"text_size", "text_size"},
+         [](const Settings& s) { return s.textSize == 100 && s.invertMouse; }},
+        {"window_size = 100x100\nwindow_mode = fullscreen\n",
+         {"window_size"},
+         [](const Settings& s) { return s.windowWidth == 1024 && s.fullScreen; }},
+        {"window_size = 800 x 600\nwindow_mode = maximised\n",
+         {"window_mode"},
+         [](const Settings& s) { return s.windowWidth == 800 && !s.fullScreen; }},
+        {"mouse_speed = fast\ninvert_mouse = 1\nsound = loud\nmark_harmful_mice = yes\n",
+         {"mouse_speed", "invert_mouse", "sound"},
+         [](const Settings& s) { return s.markHarmfulMice && s.soundOn; }},
+        {"\x01\xff garbage without an equals sign\nmusic_volume = 40\n= 5\n",
+         {"line 1", "line 3"},
+         [](const Settings& s) { return s.musicVolume == 40; }},
+        {"mouse_speed = 99999999999999999999\nmouse_speed=60\n",
+         {"mouse_speed"},
+         [](const Settings& s) { return s.mouseSpeed == 60; }},
+        // Keys: a name no key has, a key of a fixed command, and two actions on one key.
+        {"key_run = Hyperdrive\nkey_jump = W\n",
+         {"key_run"},
+         [](const Settings& s) {
+             return s.keys.key(KeyBindings::Run) == GLFW_KEY_UP &&
+                    s.keys.key(KeyBindings::Jump) == GLFW_KEY_W;
+         }},
+        {"key_pause = Escape\nkey_start = F1\nkey_jump = o\n",
+         {"key_pause", "key_start", "key_jump"},
+         [](const Settings& s) { return s.keys == KeyBindings(); }},
+        {"key_run = W\nkey_jump = w\nmouse_speed = 30\n",
+         {"key_run", "key_jump"},
+         [](const Settings& s) { return s.keys == KeyBindings() && s.mouseSpeed == 30; }},
+        {"key_run = S\n", {"key_run"}, [](const Settings& s) { return s.keys == KeyBindings(); }},
+        // Swapped keys are no clash.
+        {"key_turn_left = Right\nkey_turn_right = Left\n",
+         {},
+         [](const Settings& s) {
+             return s.keys.key(KeyBindings::TurnLeft) == GLFW_KEY_RIGHT &&
+                    s.keys.key(KeyBindings::TurnRight) == GLFW_KEY_LEFT;
+         }},
+    };
+    for (const auto& c : cases) {
+        const Settings::Parsed parsed = Settings::parse(c.text);
+        EXPECT_EQ(parsed.problems, c.named) << c.text;
+        EXPECT_TRUE(c.holds(parsed.settings)) << c.text;
+
+        // Loading names them all in one line on standard error.
+        folder.write("lidorra/settings.ini", c.text);
+        testing::internal::CaptureStderr();
+        const Settings loaded = Settings::load(file());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded, parsed.settings) << c.text;
+        if (c.named.empty()) {
+            EXPECT_EQ(said, "") << c.text;
+            continue;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("Settings file " + file() + ": ", 0), 0u) << said;
+        for (const std::string& name : c.named) {
+            EXPECT_NE(said.find(name), std::string::npos) << said;
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadGivesTheDefaultsWithOneLine) {
+    const std::string cannotBeRead =
+        "Settings file " + file() + " cannot be read; the defaults are used\n";
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"folder", [&] { std::filesystem::create_directories(file()); }},
+        // A named pipe without a writer must not hold the game at start.
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(file().c_str(), 0600), 0); }},
+        // Larger than any settings file: not read whole.
+        {"huge file",
+         [&] {
+             folder.write("lidorra/settings.ini", "mouse_speed = 50\n");
+             std::filesystem::resize_file(file(), 1ull << 30);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        std::filesystem::remove_all(file());
+        std::filesystem::create_directories(folder.path / "lidorra");
+        make();
+        testing::internal::CaptureStderr();
+        const Settings loaded = Settings::load(file());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), cannotBeRead) << kind;
+        EXPECT_EQ(loaded, Settings()) << kind;
+    }
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsNamedAndALinkBesideTheFileIsLeftAlone) {
+    // A plain file where the folder should be: nothing can be made below it, even as root.
+    folder.write("lidorra", "not a folder");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(changedSettings().save(file()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("Settings cannot be kept in " + file() + ": ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    std::filesystem::remove(folder.path / "lidorra");
+    ASSERT_TRUE(Settings().save(file()));
+    folder.write("victim", "precious\n");
+    for (const char* name : {"settings.ini.new-XXXXXX", "settings.ini.new"}) {
+        std::filesystem::create_symlink(folder.path / "victim", folder.path / "lidorra" / name);
+    }
+    ASSERT_TRUE(changedSettings().save(file()));
+    EXPECT_EQ(Settings::load(file()), changedSettings());
+    EXPECT_EQ(contentsOf(folder.path / "victim"), "precious\n");
+}
+
+TEST(SettingsFileTest, LivesInTheUserConfigurationFolder) {
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = savedConfig ? savedConfig : "";
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    const struct {
+        const char* configHome; // null: unset
+        const char* home;
+        const char* file;
+    } cases[] = {
+        {"/config/home", "/home/player", "/config/home/lidorra/settings.ini"},
+        {nullptr, "/home/player", "/home/player/.config/lidorra/settings.ini"},
+        {"", "/home/player", "/home/player/.config/lidorra/settings.ini"},
+        {"relative/config", "/home/player", "/home/player/.config/lidorra/settings.ini"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        c.configHome ? setenv("XDG_CONFIG_HOME", c.configHome, 1) : unsetenv("XDG_CONFIG_HOME");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(Settings::defaultFile(), c.file) << (c.configHome ? c.configHome : "(unset)");
+    }
+    savedConfig ? setenv("XDG_CONFIG_HOME", config.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(KeyBindingsTest, AKeyTakenOrKeptForACommandIsRefusedWithAReason) {
+    KeyBindings keys;
+    const struct {
+        KeyBindings::Action action;
+        int key;
+        const char* refusal; // empty: bound
+    } cases[] = {
+        {KeyBindings::Run, GLFW_KEY_W, ""},
+        {KeyBindings::Jump, GLFW_KEY_W, "W is taken by run"},
+        {KeyBindings::Run, GLFW_KEY_W, ""}, // its own key again
+        {KeyBindings::Pause, GLFW_KEY_LEFT, "Left is taken by turn left"},
+        {KeyBindings::Pause, GLFW_KEY_ESCAPE, "That key cannot be used"},
+        {KeyBindings::Pause, GLFW_KEY_O, "O is kept for its own command"},
+        {KeyBindings::Start, GLFW_KEY_F2, "That key cannot be used"},
+        {KeyBindings::Start, GLFW_KEY_M, "M is kept for its own command"},
+        {KeyBindings::Start, GLFW_KEY_UP, ""}, // free since run moved to W
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keys.bind(c.action, c.key), c.refusal) << KeyBindings::keyName(c.key);
+    }
+    EXPECT_EQ(keys.key(KeyBindings::Run), GLFW_KEY_W);
+    EXPECT_EQ(keys.key(KeyBindings::Start), GLFW_KEY_UP);
+    EXPECT_EQ(keys.actionOf(GLFW_KEY_UP), KeyBindings::Start);
+    EXPECT_FALSE(keys.actionOf(GLFW_KEY_S));
+    keys.reset();
+    EXPECT_EQ(keys, KeyBindings());
+    EXPECT_EQ(keys.key(KeyBindings::Start), GLFW_KEY_S);
+
+    // Every key with a name reads back from its name, in any case.
+    for (int key = GLFW_KEY_SPACE; key <= GLFW_KEY_LAST; ++key) {
+        const std::string name = KeyBindings::keyName(key);
+        if (name.empty()) {
+            continue;
+        }
+        EXPECT_EQ(KeyBindings::keyCode(name), key) << name;
+        std::string lower = name;
+        for (char& c : lower) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        EXPECT_EQ(KeyBindings::keyCode(lower), key) << lower;
+    }
+}
