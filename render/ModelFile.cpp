@@ -8,6 +8,7 @@
 #include <assimp/MemoryIOWrapper.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -58,7 +59,7 @@ class RegularFileSystem : public Assimp::DefaultIOSystem {
             return nullptr;
         }
         auto* bytes = new uint8_t[contents.bytes.size()];
-        std::memcpy(bytes, contents.bytes.data(), contents.bytes.size());
+        std::copy(contents.bytes.begin(), contents.bytes.end(), bytes);
         // The stream owns the bytes and deletes them when the importer closes it.
         return new Assimp::MemoryIOStream(bytes, contents.bytes.size(), true);
     }
