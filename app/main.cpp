@@ -18,8 +18,10 @@
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -27,6 +29,31 @@ constexpr float kClearGrey = 0.1f;
 
 bool escapePressed(GLFWwindow* window) {
     return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+}
+
+// No game is being played: the start screen, a pause, a game that has ended.
+bool idle() {
+    return !gameRunning;
+}
+
+// Lets the machine rest when nothing needs frames as fast as the driver allows. Hidden
+// (iconified, or a framebuffer of no size), nothing is drawn, so the loop waits for events
+// for up to one tick: the game's clock still advances, a tick at a time. Shown but idle,
+// frames are held to at most 60 a second, the rest of each 1/60 s slept. A game being played
+// runs flat out. `frameStart` is the clock reading at the frame's start, in seconds.
+void restWhileIdle(GLFWwindow* window, double frameStart) {
+    constexpr double kTick = 1.0 / 60.0; // seconds
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE || width <= 0 || height <= 0) {
+        glfwWaitEventsTimeout(kTick);
+        return;
+    }
+    const double left = frameStart + kTick - glfwGetTime();
+    if (idle() && left > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
 }
 
 } // namespace
@@ -96,6 +123,9 @@ int main(int argc, char** argv) {
             glfwSwapBuffers(window);
             if (escapePressed(window)) {
                 break;
+            }
+            if (!replaySession.fast()) {
+                restWhileIdle(window, now);
             }
         }
     }
