@@ -43,13 +43,19 @@ if [ ! -s "$WORK/files" ]; then
     exit 1
 fi
 # The game's own targets: those that building the game builds, read off make's plan for it.
-mapfile -t GAME_TARGETS < <(cmake --build "$BUILD" --target lidorra -- -n 2>/dev/null |
-    grep -o "$BUILD/[^ ]*CMakeFiles/[A-Za-z0-9_]*\.dir" | sort -u)
-if ((${#GAME_TARGETS[@]} == 0)); then
-    echo "Package check: cannot tell the game's own targets in $BUILD"
-    exit 1
+# The fuzz build compiles them with clang, a tool of the test set, as no player's build does:
+# there only the whole build is checked.
+if grep -q '^LIDORRA_FUZZ:BOOL=ON$' "$BUILD/CMakeCache.txt" 2>/dev/null; then
+    : >"$WORK/game-files"
+else
+    mapfile -t GAME_TARGETS < <(cmake --build "$BUILD" --target lidorra -- -n 2>/dev/null |
+        grep -o "$BUILD/[^ ]*CMakeFiles/[A-Za-z0-9_]*\.dir" | sort -u)
+    if ((${#GAME_TARGETS[@]} == 0)); then
+        echo "Package check: cannot tell the game's own targets in $BUILD"
+        exit 1
+    fi
+    used_files "${GAME_TARGETS[@]}" >"$WORK/game-files"
 fi
-used_files "${GAME_TARGETS[@]}" >"$WORK/game-files"
 
 # Owner of each file. dpkg knows a file by the path its package ships: try the path as the
 # build saw it, then with links resolved, then across the /lib and /usr/lib merge.
@@ -124,7 +130,11 @@ done <"$WORK/unknown"
 if [ "$status" -ne 0 ]; then
     echo "Package check failed: add the packages above to $LIST"
 else
-    echo "Package check: $(wc -l <"$WORK/files") system files, all from listed packages;" \
-        "the game's $(wc -l <"$WORK/game-files") from the play set"
+    if [ -s "$WORK/game-files" ]; then
+        echo "Package check: $(wc -l <"$WORK/files") system files, all from listed packages;" \
+            "the game's $(wc -l <"$WORK/game-files") from the play set"
+    else
+        echo "Package check: $(wc -l <"$WORK/files") system files, all from listed packages"
+    fi
 fi
 exit "$status"
