@@ -3,12 +3,12 @@
 #include "platform/DataPath.h"
 #include "platform/RegularFile.h"
 
+#include <algorithm>
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
 #include <assimp/MemoryIOWrapper.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -68,9 +68,28 @@ class RegularFileSystem : public Assimp::DefaultIOSystem {
 // The first material library named by an OBJ file's "mtllib" lines whose material statements
 // begin before its first "newmtl" line, or "" when there is none. Assimp's OBJ importer
 // dereferences a null material on such a statement and crashes, so the file is refused first.
+// True when a material library's text sets a material before its first "newmtl" line.
+bool setsMaterialBeforeNaming(const platform::FileContents& library) {
+    std::istringstream statements(library.bytes);
+    std::string statement;
+    while (std::getline(statements, statement)) {
+        std::istringstream words(statement);
+        std::string first;
+        if (!(words >> first) || first[0] == '#') {
+            continue;
+        }
+        return first != "newmtl";
+    }
+    return false;
+}
+
 std::string libraryWithoutFirstMaterial(const std::string& objPath) {
     std::istringstream obj(platform::readRegularFile(objPath, kLargestModelFile).bytes);
     const std::filesystem::path folder = std::filesystem::path(objPath).parent_path();
+    // NOTE: a library that cannot be opened makes the importer fall back on the model's own
+    // name with "mtl" in place of its last three letters, so that one is checked too.
+    const std::string fallback =
+        objPath.size() >= 3 ? objPath.substr(0, objPath.size() - 3) + "mtl" : objPath;
     std::string line;
     while (std::getline(obj, line)) {
         std::istringstream words(line);
@@ -80,19 +99,15 @@ std::string libraryWithoutFirstMaterial(const std::string& objPath) {
         }
         std::string name;
         while (words >> name) {
-            std::istringstream library(
-                platform::readRegularFile((folder / name).string(), kLargestMaterialLibrary).bytes);
-            std::string statement;
-            while (std::getline(library, statement)) {
-                std::istringstream libraryWords(statement);
-                std::string first;
-                if (!(libraryWords >> first) || first[0] == '#') {
-                    continue;
-                }
-                if (first != "newmtl") {
-                    return (folder / name).string();
-                }
-                break;
+            std::string path = (folder / name).string();
+            platform::FileContents library =
+                platform::readRegularFile(path, kLargestMaterialLibrary);
+            if (!library) {
+                path = fallback;
+                library = platform::readRegularFile(path, kLargestMaterialLibrary);
+            }
+            if (setsMaterialBeforeNaming(library)) {
+                return path;
             }
         }
     }

@@ -540,6 +540,21 @@ TEST(ImportModelSceneTest, OnlyRegularFilesAreRead) {
     }
 }
 
+TEST(ImportModelSceneTest, ALibraryThatCannotBeOpenedIsLookedForUnderTheModelsName) {
+    // The importer falls back on m.mtl when a named library is missing: that one must name a
+    // material before setting one too (found by the model fuzzer).
+    TempDir folder;
+    folder.write("m.obj", "mtllib missing.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\n"
+                          "usemtl m\nf 1//1 2//1 3//1\n");
+    folder.write("m.mtl", "map_Kd t.png\nnewmtl m\n");
+    Assimp::Importer importer;
+    std::string problem;
+    EXPECT_EQ(orvel::scene::importModelScene(importer, (folder.path / "m.obj").string(), problem),
+              nullptr);
+    EXPECT_EQ(problem, "material library sets a material before naming one: " +
+                           (folder.path / "m.mtl").string());
+}
+
 TEST(ImportModelSceneTest, AMaterialLibraryMustNameAMaterialBeforeSettingOne) {
     TempDir folder;
     const std::string obj = "mtllib first.mtl second.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
