@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/Report.h"
+#include "platform/UserFolder.h"
 
 #include <cerrno>
 #include <cmath>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const kFolder = "lidorra";
 const char* const kFileName = "best-time";
 // No game lasts longer than this: a larger number in the file is damage.
 constexpr double kLongestGame = 24.0 * 60.0 * 60.0;
@@ -54,17 +54,7 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
 }
 
 std::string BestTime::defaultFile() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path folder;
-    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        folder = dataHome;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        folder = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        return "";
-    }
-    return (folder / kFolder / kFileName).string();
+    return platform::userFile("XDG_DATA_HOME", ".local/share", kFileName);
 }
 
 std::optional<double> BestTime::parse(const std::string& contents) {

@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Report.h"
+#include "platform/UserFolder.h"
 
 #include <array>
 #include <cerrno>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const kFolder = "lidorra";
 const char* const kFileName = "settings.ini";
 
 const char* const kHeader = "# Lidorra with Sir Pelluric: settings, one \"name = value\" a line.\n"
@@ -139,17 +139,7 @@ std::vector<Entry> entries() {
 } // namespace
 
 std::string Settings::defaultFile() {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path folder;
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules say.
-    if (configHome != nullptr && configHome[0] == '/') {
-        folder = configHome;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        folder = std::filesystem::path(home) / ".config";
-    } else {
-        return "";
-    }
-    return (folder / kFolder / kFileName).string();
+    return platform::userFile("XDG_CONFIG_HOME", ".config", kFileName);
 }
 
 // The key entry named `name`, if it is one.

@@ -43,18 +43,8 @@ class SoundEngineTest : public ::testing::Test {
     static void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
         engine->play2D(file.c_str(), looped, false, false, irrklang::ESM_AUTO_DETECT, false);
     }
-    // Where in the mix a change made by `change` took effect: not before `before`, surely by
-    // `after`. A test that is held up mid-call widens the span instead of moving the change.
-    struct Moment {
-        double before;
-        double after;
-    };
-    template <typename Change> static Moment at(Change change) {
-        Moment moment{now(), 0.0};
-        change();
-        moment.after = now();
-        return moment;
-    }
+    using Moment = MixedOutput::Moment;
+    template <typename Change> static Moment at(Change change) { return MixedOutput::at(change); }
     static Moment started(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
         return at([&] { play(engine, file, looped); });
     }

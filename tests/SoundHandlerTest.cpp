@@ -84,17 +84,8 @@ class SoundHandlerTest : public ::testing::Test {
     static double now() { return MixedOutput::clock(); }
     // Lets the mix run on by `seconds` from `from` (a point read off now()).
     static void mixOn(double from, double seconds) { MixedOutput::waitUntil(from + seconds); }
-    // Where in the mix a change took effect: not before `before`, surely by `after`.
-    struct Moment {
-        double before;
-        double after;
-    };
-    template <typename Change> static Moment at(Change change) {
-        Moment moment{now(), 0.0};
-        change();
-        moment.after = now();
-        return moment;
-    }
+    using Moment = MixedOutput::Moment;
+    template <typename Change> static Moment at(Change change) { return MixedOutput::at(change); }
 
     TempDir folder;
     std::filesystem::path workingDirectory;

@@ -21,6 +21,20 @@ class MixedOutput {
     // or the test may wake late, and only the mix says what has been played. Throws when the
     // mix does not get there within a minute of wall time.
     static void waitUntil(double mixSeconds);
+
+    // Where in the mix a change took effect: not before `before`, surely by `after`. A test
+    // held up mid-change widens the span instead of moving the change.
+    struct Moment {
+        double before;
+        double after;
+    };
+    // Makes `change` (engine calls) and says where in the mix it took effect.
+    template <typename Change> static Moment at(Change change) {
+        Moment moment{clock(), 0.0};
+        change();
+        moment.after = clock();
+        return moment;
+    }
     // Reads the finished mix, both channels summed to one.
     static MixedOutput read();
 

@@ -1,0 +1,21 @@
+#include "platform/UserFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+
+std::string userFile(const char* variable, const char* homeFallback, const std::string& name) {
+    const char* base = std::getenv(variable);
+    std::filesystem::path folder;
+    if (base != nullptr && base[0] == '/') {
+        folder = base;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        folder = std::filesystem::path(home) / homeFallback;
+    } else {
+        return "";
+    }
+    return (folder / "lidorra" / name).string();
+}
+
+} // namespace platform
