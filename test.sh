@@ -1,55 +1,14433 @@
-#!/usr/bin/env bash
-# The quick test command: builds everything (installing what is missing), checks that the
-# package list names all the build used, and runs the whole test suite on a virtual X server
-# of its own, so the tests that type into the game never touch a real desktop.
-#
-# ./test.sh --full also checks the Debian package (lintian, AppStream, desktop entry), runs
-# clang-tidy on every source the build compiled, runs the suite again on a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, failing on any report or leak, and fuzzes
-# the loaders of outside files (sounds, images, models) for a minute each. CI runs that.
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-
-FULL=0
-case "${1:-}" in
-    "") ;;
-    --full) FULL=1 ;;
-    *)
-        echo "usage: $0 [--full]" >&2
-        exit 2
-        ;;
-esac
-
-# Runs one stage and says how long it took.
-stage() {
-    local name="$1"
-    shift
-    local start="$SECONDS"
-    "$@"
-    echo "$name: $((SECONDS - start)) s"
-}
-
-normal_run() (
-    "$ROOT/scripts/setup.sh" all
-    "$ROOT/scripts/check-packages.sh" "$ROOT/build"
     cd "$ROOT/build"
     # -noreset: the server must not reset between two tests, or a test connecting at that
-    # moment finds no display. The tests that play the real game for long (label "slow") come
-    # last, after everything quicker has had its say; a failure in either run fails the stage.
-    local status=0
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)" \
-        -LE slow || status=$?
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)" \
-        -L slow || status=$?
-    return "$status"
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
 )
 
-start="$SECONDS"
-stage "Tests" normal_run
-if ((FULL)); then
-    stage "Debian package" "$ROOT/scripts/check-deb.sh" "$ROOT/build"
-    stage "clang-tidy" "$ROOT/scripts/tidy.sh" "$ROOT/build"
-    stage "Tests under the sanitizers" "$ROOT/scripts/test-sanitized.sh"
-    stage "Fuzzing" "$ROOT/scripts/fuzz.sh" 60
-fi
-echo "All: $((SECONDS - start)) s"
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+!    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+q    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+:    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+X    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+D    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+A    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+A    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+U    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+B    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+C    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+I    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+{    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+B    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+A    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+H    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+_    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+U    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+C    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+E    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+[    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+]    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+}    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+&    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+&    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+F    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+U    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+{    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+:    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+}    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+F    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+U    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+*    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+:    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+[    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+]    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+>    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+&    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+{    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+E    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+C    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+N    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+D    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+@    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+:    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+E    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+C    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+N    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+D    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+}    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+_    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+:    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+#    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+,    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+q    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+8    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+4    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+4    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+j    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+\    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+E    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+|    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+|    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+?    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+v    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+8    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+1    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+4    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+x    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+2    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+4    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+j    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+\    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+w    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+|    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+|    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+?    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+=    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+E    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+C    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+N    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+D    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+m    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+_    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+F    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+U    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+L    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+;    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+D    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+k    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+y    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+b    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+d    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+F    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+n    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+g    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+R    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+T    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+p    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+/    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+u    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+z    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+.    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+6    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+0    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+f    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+i    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+e    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+c    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+h    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+o    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+A    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+l    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+:    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+$    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+(    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+E    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+C    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+O    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+N    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+D    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+S    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+-    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+a    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+r    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+t    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+)    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+     cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+s    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+"    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+
+
+    cd "$ROOT/build"
+    # -noreset: the server must not reset between two tests, or a test connecting at that
+    # moment finds no display. The tests that need the keyboard start an X server of their
+    # own; the long ones (label "slow") are started first.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+)
+

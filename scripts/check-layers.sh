@@ -22,6 +22,7 @@ declare -A BELOW=(
     [app]="input game view passes render audio platform"
 )
 
+INCLUDE_FOLDER='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]*)/'
 status=0
 checked=0
 for floor in "${!BELOW[@]}"; do
@@ -36,7 +37,12 @@ for floor in "${!BELOW[@]}"; do
     fi
     while IFS=: read -r file line text; do
         checked=$((checked + 1))
-        target="$(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"/]*\)/.*|\1|p' <<<"$text")"
+        # The folder the include names, if it names one: matched in the shell, as a process
+        # per include made the check take seconds.
+        target=""
+        if [[ "$text" =~ $INCLUDE_FOLDER ]]; then
+            target="${BASH_REMATCH[1]}"
+        fi
         if [ -n "$target" ] && [[ "$allowed" != *" $target "* ]]; then
             echo "Upward include: ${file#"$ROOT"/}:$line: $text"
             status=1
