@@ -37,49 +37,67 @@ used_files() {
             done
     } | xargs -r realpath -m -s -- | grep -v -e "^$ROOT/" -e "^$BUILD/" | sort -u
 }
-used_files "$BUILD" >"$WORK/files"
-if [ ! -s "$WORK/files" ]; then
-    echo "Package check: no dependency files under $BUILD (build it first)"
-    exit 1
-fi
-# The game's own targets: those that building the game builds, read off make's plan for it.
-# The fuzz build compiles them with clang, a tool of the test set, as no player's build does:
-# there only the whole build is checked.
-if grep -q '^LIDORRA_FUZZ:BOOL=ON$' "$BUILD/CMakeCache.txt" 2>/dev/null; then
-    : >"$WORK/game-files"
-else
-    mapfile -t GAME_TARGETS < <(cmake --build "$BUILD" --target lidorra -- -n 2>/dev/null |
-        grep -o "$BUILD/[^ ]*CMakeFiles/[A-Za-z0-9_]*\.dir" | sort -u)
-    if ((${#GAME_TARGETS[@]} == 0)); then
-        echo "Package check: cannot tell the game's own targets in $BUILD"
+# What the build used and the packages that own each file: files, game-files, owned (file,
+# owners) and unknown in $WORK.
+survey_build() {
+    used_files "$BUILD" >"$WORK/files"
+    if [ ! -s "$WORK/files" ]; then
+        echo "Package check: no dependency files under $BUILD (build it first)"
         exit 1
     fi
-    used_files "${GAME_TARGETS[@]}" >"$WORK/game-files"
-fi
-
-# Owner of each file. dpkg knows a file by the path its package ships: try the path as the
-# build saw it, then with links resolved, then across the /lib and /usr/lib merge.
-owners() {
-    xargs -r dpkg-query -S -- 2>/dev/null | grep -v '^diversion by' |
-        sed -e 's/^\(.*\): \(\/.*\)$/\2\t\1/' -e 's/:[a-z0-9_-]*\(,\|$\)/\1/g' || true
-}
-owners <"$WORK/files" | sort -u >"$WORK/owned"
-cut -f1 "$WORK/owned" | sort -u | comm -23 "$WORK/files" - >"$WORK/unowned"
-: >"$WORK/unknown"
-while read -r file; do
-    owner=""
-    for candidate in "$(realpath -m -- "$file")" "${file/#\/usr\/lib\//\/lib\/}" \
-        "$(realpath -m -- "$file" | sed 's|^/usr/lib/|/lib/|')"; do
-        owner="$(echo "$candidate" | owners | cut -f2 | head -n1)"
-        if [ -n "$owner" ]; then
-            printf '%s\t%s\n' "$file" "$owner" >>"$WORK/owned"
-            break
+    # The game's own targets: those that building the game builds, read off make's plan for it.
+    # The fuzz build compiles them with clang, a tool of the test set, as no player's build does:
+    # there only the whole build is checked.
+    if grep -q '^LIDORRA_FUZZ:BOOL=ON$' "$BUILD/CMakeCache.txt" 2>/dev/null; then
+        : >"$WORK/game-files"
+    else
+        mapfile -t GAME_TARGETS < <(cmake --build "$BUILD" --target lidorra -- -n 2>/dev/null |
+            grep -o "$BUILD/[^ ]*CMakeFiles/[A-Za-z0-9_]*\.dir" | sort -u)
+        if ((${#GAME_TARGETS[@]} == 0)); then
+            echo "Package check: cannot tell the game's own targets in $BUILD"
+            exit 1
         fi
-    done
-    if [ -z "$owner" ]; then
-        echo "$file" >>"$WORK/unknown"
+        used_files "${GAME_TARGETS[@]}" >"$WORK/game-files"
     fi
-done <"$WORK/unowned"
+
+    # Owner of each file. dpkg knows a file by the path its package ships: try the path as the
+    # build saw it, then with links resolved, then across the /lib and /usr/lib merge.
+    owners() {
+        xargs -r dpkg-query -S -- 2>/dev/null | grep -v '^diversion by' |
+            sed -e 's/^\(.*\): \(\/.*\)$/\2\t\1/' -e 's/:[a-z0-9_-]*\(,\|$\)/\1/g' || true
+    }
+    owners <"$WORK/files" | sort -u >"$WORK/owned"
+    cut -f1 "$WORK/owned" | sort -u | comm -23 "$WORK/files" - >"$WORK/unowned"
+    : >"$WORK/unknown"
+    while read -r file; do
+        owner=""
+        for candidate in "$(realpath -m -- "$file")" "${file/#\/usr\/lib\//\/lib\/}" \
+            "$(realpath -m -- "$file" | sed 's|^/usr/lib/|/lib/|')"; do
+            owner="$(echo "$candidate" | owners | cut -f2 | head -n1)"
+            if [ -n "$owner" ]; then
+                printf '%s\t%s\n' "$file" "$owner" >>"$WORK/owned"
+                break
+            fi
+        done
+        if [ -z "$owner" ]; then
+            echo "$file" >>"$WORK/unknown"
+        fi
+    done <"$WORK/unowned"
+}
+
+# The survey depends on the build only, not on the list: PACKAGE_CHECK_REUSE names a folder
+# that keeps it for further checks of the same build (the check's own test holds one build
+# to several lists).
+REUSE="${PACKAGE_CHECK_REUSE:-}"
+SURVEY=(files game-files owned unknown)
+if [ -n "$REUSE" ] && [ -f "$REUSE/unknown" ]; then
+    for part in "${SURVEY[@]}"; do cp "$REUSE/$part" "$WORK/"; done
+else
+    survey_build
+    if [ -n "$REUSE" ]; then
+        for part in "${SURVEY[@]}"; do cp "$WORK/$part" "$REUSE/"; done
+    fi
+fi
 
 # A set's closure: what it names, what that depends on, and the essential packages that
 # every Debian system has.

@@ -10,6 +10,11 @@ BUILD="$2"
 CHECK="$SOURCE/scripts/check-packages.sh"
 LIST="$SOURCE/scripts/debian-packages.txt"
 failures=0
+# Every run below checks the same build: what it used is surveyed once.
+PACKAGE_CHECK_REUSE="$(mktemp -d)"
+export PACKAGE_CHECK_REUSE
+copy="$(mktemp)"
+trap 'rm -rf "$copy" "$PACKAGE_CHECK_REUSE"' EXIT
 
 if ! output="$("$CHECK" "$BUILD" "$LIST")"; then
     echo "FAIL: the check rejects the project's own list:"
@@ -23,8 +28,6 @@ cases=(
     "libxrandr-dev /usr/include/X11/extensions/Xrandr.h"
     "libassimp-dev /usr/include/assimp/"
 )
-copy="$(mktemp)"
-trap 'rm -f "$copy"' EXIT
 for case in "${cases[@]}"; do
     read -r package file <<<"$case"
     grep -v -x "$package" "$LIST" >"$copy"
