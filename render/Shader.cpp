@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -144,16 +143,25 @@ std::string Shader::expandSource(const std::string& source, const std::string& d
 std::string Shader::nameSources(const std::string& log,
                                 const std::vector<std::string>& sourceNames) {
     // Mesa writes "2:14(5): error: ...": source 2, line 14, column 5.
-    static const std::regex kPlace(R"(^([0-9]+):([0-9]+)\()");
     std::istringstream lines(log);
     std::string named;
     std::string line;
     while (std::getline(lines, line)) {
-        std::smatch place;
-        if (std::regex_search(line, place, kPlace)) {
-            const unsigned long source = std::stoul(place[1].str());
+        const std::size_t colon = line.find(':');
+        const std::size_t paren = line.find('(');
+        const auto digits = [&](std::size_t from, std::size_t to) {
+            return to > from && std::all_of(line.begin() + from, line.begin() + to,
+                                            [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (colon != std::string::npos && paren != std::string::npos && colon < paren &&
+            digits(0, colon) && digits(colon + 1, paren)) {
+            // More digits than any source count has cannot name one.
+            std::size_t source = sourceNames.size();
+            if (colon <= 9) {
+                source = std::stoul(line.substr(0, colon));
+            }
             if (source < sourceNames.size()) {
-                line = sourceNames[source] + ":" + place[2].str() + "(" + place.suffix().str();
+                line = sourceNames[source] + line.substr(colon);
             }
         }
         named += line + "\n";
