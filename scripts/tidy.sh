@@ -19,9 +19,10 @@ if [ -f "$BUILD/CMakeCache.txt" ]; then
     mapfile -t OPTIONS < <(sed -n 's/^\(BUILD_TESTING\|LIDORRA_[A-Z_]*\|CMAKE_BUILD_TYPE\):[A-Z]*=\(.*\)$/-D\1=\2/p' \
         "$BUILD/CMakeCache.txt")
 fi
+mkdir -p "$COMMANDS"
 if ! cmake -S "$ROOT" -B "$COMMANDS" "${OPTIONS[@]}" -DLIDORRA_PRECOMPILED_HEADERS=OFF \
-    >"$COMMANDS.log" 2>&1; then
-    cat "$COMMANDS.log"
+    >"$COMMANDS/configure.log" 2>&1; then
+    cat "$COMMANDS/configure.log"
     echo "clang-tidy: cannot configure $COMMANDS"
     exit 1
 fi
