@@ -1,8 +1,10 @@
 // The frame follows the window: render targets, projection and text at a new size, the
-// shadow map once the size has held, nothing while minimised, full screen and back.
+// shadow map once the size has held, nothing while minimised, full screen and back; beyond
+// the largest target the frame is drawn at that size and scaled up to the window.
 
 #include "GameFixture.h"
 #include "GlTestContext.h"
+#include "ReportLines.h"
 #include "Screenshot.h"
 #include "TextProbe.h"
 #include "game/LoopHelper.h"
@@ -24,6 +26,7 @@
 namespace {
 
 using orvel::scene::FrameBufferQuad;
+using orvel::scene::TargetLimit;
 using orvel::scene::Text;
 
 // Polls the window's events until `done` holds; false when it never does (ten seconds).
@@ -36,6 +39,38 @@ bool waitFor(const std::function<bool()>& done) {
         glfwWaitEventsTimeout(0.05);
     }
     return true;
+}
+
+// The size of a 2D texture's or a renderbuffer's image, as the driver holds it.
+glm::ivec2 textureSize(GLuint texture) {
+    GLint width = 0;
+    GLint height = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glm::ivec2(width, height);
+}
+
+glm::ivec2 renderbufferSize(GLuint renderbuffer) {
+    GLint width = 0;
+    GLint height = 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return glm::ivec2(width, height);
+}
+
+// Resizes the window and waits until its framebuffer has the new size.
+bool resizeWindow(GLFWwindow* window, int width, int height) {
+    glfwSetWindowSize(window, width, height);
+    return waitFor([&] {
+        int w = 0;
+        int h = 0;
+        glfwGetFramebufferSize(window, &w, &h);
+        return w == width && h == height;
+    });
 }
 
 class ResizeTest : public GameFixture {
@@ -97,6 +132,66 @@ TEST_F(ResizeTest, AResizedWindowIsFilledWithTheHudInItsCorner) {
     EXPECT_TRUE(time.shownIn(shot));
     // The scene reaches every edge: no black band where the old, smaller frame ended.
     for (const auto& corner : {std::make_pair(639, 240), std::make_pair(320, 479)}) {
+        const std::uint8_t* p = shot.pixel(corner.first, corner.second);
+        EXPECT_GT(p[0] + p[1] + p[2], 30) << corner.first << "," << corner.second;
+    }
+}
+
+TEST_F(ResizeTest, BeyondTheLargestTargetTheFrameIsDrawnAtItAndScaledUpToTheWindow) {
+    targetLimit = TargetLimit(560, 420);
+    build(true);
+    const ReportLines lines;
+    const struct {
+        int width, height;  // the window's framebuffer
+        int drawnW, drawnH; // the targets'
+    } sizes[] = {
+        {640, 480, 560, 420}, // the window's shape kept
+        {800, 300, 560, 210}, // wider than tall: the width is the tighter side
+        {400, 600, 280, 420}, // taller than wide: the height is
+        {640, 480, 560, 420},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        ASSERT_TRUE(resizeWindow(context->window, size.width, size.height));
+        // A frame, its swap (where the driver takes the window's new size), the next frame;
+        // then the size has held long enough for the shadow map to follow.
+        loop->render();
+        glfwSwapBuffers(context->window);
+        loop->render();
+        loop->resizeTo(size.width, size.height,
+                       glfwGetTime() + 2 * orvel::loop::LoopHelper::kShadowResizeDelay);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const glm::ivec2 drawn(size.drawnW, size.drawnH);
+        for (FrameBufferQuad* target : {loop->screenBuffer, loop->sceneBuffer,
+                                        loop->horizontalGlowBuffer, loop->verticalGlowBuffer}) {
+            EXPECT_EQ(textureSize(target->colorTexture), drawn);
+            EXPECT_EQ(renderbufferSize(target->depthRenderbuffer), drawn);
+        }
+        EXPECT_EQ(textureSize(loop->shadowMap->depthMap), drawn * 7);
+        EXPECT_EQ(glm::ivec2(loop->text->width, loop->text->height), drawn);
+        // The scene keeps the window's shape, not the targets' rounded one.
+        EXPECT_NEAR(loop->projection[1][1] / loop->projection[0][0],
+                    static_cast<float>(size.width) / size.height, 1e-4);
+    }
+    EXPECT_EQ(lines.error(), "Window of 640 x 480 pixels is larger than the display and driver "
+                             "can hold: drawn at 560 x 420 and scaled up\n")
+        << "named once, the first time";
+
+    // The picture is scaled up over the whole window, the HUD's white lines in its top-left
+    // corner (drawn at the targets' size, so their pixels differ from a probe's at the
+    // window's).
+    loop->render();
+    const Screenshot shot = Screenshot::readFramebuffer(640, 480);
+    int white = 0;
+    for (int y = 0; y < 480 / 8; ++y) {
+        for (int x = 0; x < 640 / 4; ++x) {
+            const std::uint8_t* p = shot.pixel(x, y);
+            white += p[0] >= 240 && p[1] >= 240 && p[2] >= 240 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 100);
+    for (const auto& corner : {std::make_pair(639, 240), std::make_pair(320, 479),
+                               std::make_pair(0, 240), std::make_pair(639, 479)}) {
         const std::uint8_t* p = shot.pixel(corner.first, corner.second);
         EXPECT_GT(p[0] + p[1] + p[2], 30) << corner.first << "," << corner.second;
     }
