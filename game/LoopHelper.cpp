@@ -444,8 +444,9 @@ void LoopHelper::render() {
     int width = 0;
     int height = 0;
     glfwGetFramebufferSize(window, &width, &height);
-    if (width <= 0 || height <= 0) {
-        return; // minimised
+    // Minimised: an iconified window keeps its size on X, but no one sees what it would draw.
+    if (width <= 0 || height <= 0 || glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE) {
+        return;
     }
     resizeTo(width, height, glfwGetTime());
     showBlendedHero();

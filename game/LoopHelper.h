@@ -74,7 +74,8 @@ class LoopHelper {
     // The rules have ended the game that is still started; the next update ends it.
     bool ending() const;
     // Draws one frame: shadow map, scene with overlays, glow, composite. Follows the window's
-    // framebuffer first (resizeTo); draws nothing while it is minimised.
+    // framebuffer first (resizeTo); draws nothing while it is minimised (iconified, or a
+    // framebuffer of no size).
     void render();
     // Sizes the frame for a framebuffer of `width` x `height` at clock time `now` (seconds):
     // projection, viewport, text and the screen-sized targets at once; the shadow map, seven

@@ -1,6 +1,6 @@
 // The frame follows the window: render targets, projection and text at a new size, the
-// shadow map once the size has held, nothing while minimised, full screen and back; beyond
-// the largest target the frame is drawn at that size and scaled up to the window.
+// shadow map once the size has held, nothing while minimised or iconified, full screen and back;
+// beyond the largest target the frame is drawn at that size and scaled up to the window.
 
 #include "GameFixture.h"
 #include "GlTestContext.h"
@@ -14,7 +14,9 @@
 #include "render/Shader.h"
 
 #include <GL/glew.h>
+#define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
+#include <GLFW/glfw3native.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -73,6 +75,17 @@ bool resizeWindow(GLFWwindow* window, int width, int height) {
     });
 }
 
+// Marks the window iconified (IconicState) or shown (NormalState) as a window manager does,
+// through its WM_STATE property: the virtual display runs none to do it.
+void setWindowState(GLFWwindow* window, long state) {
+    Display* display = glfwGetX11Display();
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const long data[2] = {state, 0};
+    XChangeProperty(display, glfwGetX11Window(window), wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data), 2);
+    XSync(display, False);
+}
+
 class ResizeTest : public GameFixture {
   protected:
     void expectScreenTargets(int width, int height) {
@@ -108,6 +121,25 @@ TEST_F(ResizeTest, TargetsFollowAtOnceTheShadowMapOnceTheSizeHolds) {
     expectScreenTargets(640, 480);
     loop->render();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ResizeTest, AnIconifiedWindowIsNotDrawnInto) {
+    build(true);
+    const std::uint8_t marker[3] = {255, 0, 255};
+    const auto frameLeavesTheMarker = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(marker[0] / 255.0f, marker[1] / 255.0f, marker[2] / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        loop->render();
+        const Screenshot shot = Screenshot::readFramebuffer(kWidth, kHeight);
+        const std::uint8_t* p = shot.pixel(kWidth / 2, kHeight / 2);
+        return p[0] == marker[0] && p[1] == marker[1] && p[2] == marker[2];
+    };
+    setWindowState(context->window, IconicState);
+    ASSERT_EQ(glfwGetWindowAttrib(context->window, GLFW_ICONIFIED), GLFW_TRUE);
+    EXPECT_TRUE(frameLeavesTheMarker()) << "nothing is drawn while iconified";
+    setWindowState(context->window, NormalState);
+    EXPECT_FALSE(frameLeavesTheMarker()) << "drawn again once shown";
 }
 
 TEST_F(ResizeTest, AResizedWindowIsFilledWithTheHudInItsCorner) {
