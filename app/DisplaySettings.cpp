@@ -172,6 +172,11 @@ GLFWwindow* DisplaySettings::createWindow() {
     // The frame follows the window's size (render targets, projection, text), so the player
     // may resize and maximise it.
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    // The frame is drawn off screen and only copied onto the window, so the window needs no
+    // depth or stencil buffer of its own: a large window would hold them for nothing (256 MB
+    // at 8000 x 8000).
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
 
     GLFWwindow* window = nullptr;
     // GLFW rejects a size that is not positive itself, but reports it on its error channel;
