@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -76,18 +77,13 @@ bool framebufferFitsDriver(GLFWwindow* window) {
     int width = 0;
     int height = 0;
     glfwGetFramebufferSize(window, &width, &height);
-    GLint viewport[2] = {0, 0};
-    GLint renderbuffer = 0;
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    const int widest = std::min(viewport[0], renderbuffer);
-    const int tallest = std::min(viewport[1], renderbuffer);
-    if (width <= widest && height <= tallest) {
+    const orvel::scene::TargetLimit driver = orvel::scene::TargetLimit::ofDriver();
+    if (driver.holds(width, height)) {
         return true;
     }
     sayCause("window size " + std::to_string(width) + " x " + std::to_string(height) +
-             " pixels does not fit the driver: the largest is " + std::to_string(widest) + " x " +
-             std::to_string(tallest));
+             " pixels does not fit the driver: the largest is " + std::to_string(driver.widest) +
+             " x " + std::to_string(driver.tallest));
     return false;
 }
 
@@ -111,6 +107,30 @@ bool DisplaySettings::sizeFitsDisplay(int width, int height, int displayWidth, i
     int tallest = 0;
     largestWindow(displayWidth, displayHeight, widest, tallest);
     return width <= widest && height <= tallest;
+}
+
+void DisplaySettings::keepTargetLimit(GLFWwindow* window, int displayWidth, int displayHeight) {
+    int widest = 0;
+    int tallest = 0;
+    largestWindow(displayWidth, displayHeight, widest, tallest);
+    // The display's limit is in screen coordinates, the targets' in pixels: scaled by the
+    // window's pixels per coordinate (one on X).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    glfwGetWindowSize(window, &windowWidth, &windowHeight);
+    glfwGetFramebufferSize(window, &pixelWidth, &pixelHeight);
+    const auto inPixels = [](int limit, int pixels, int coordinates) {
+        if (coordinates <= 0 || pixels <= coordinates) {
+            return limit;
+        }
+        return static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                    1LL * limit * pixels / coordinates));
+    };
+    const orvel::scene::TargetLimit display(inPixels(widest, pixelWidth, windowWidth),
+                                            inPixels(tallest, pixelHeight, windowHeight));
+    targetLimit = display.within(orvel::scene::TargetLimit::ofDriver());
 }
 
 DisplaySettings::DisplaySettings(int argc, const char* const* argv, const Settings* settings) {
@@ -152,6 +172,11 @@ GLFWwindow* DisplaySettings::createWindow() {
     // The frame follows the window's size (render targets, projection, text), so the player
     // may resize and maximise it.
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    // The frame is drawn off screen and only copied onto the window, so the window needs no
+    // depth or stencil buffer of its own: a large window would hold them for nothing (256 MB
+    // at 8000 x 8000).
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
 
     GLFWwindow* window = nullptr;
     // GLFW rejects a size that is not positive itself, but reports it on its error channel;
@@ -212,5 +237,6 @@ GLFWwindow* DisplaySettings::createWindow() {
         glfwTerminate();
         platform::fatalError("Failed to create window");
     }
+    keepTargetLimit(window, displayWidth, displayHeight);
     return window;
 }

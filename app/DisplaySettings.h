@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/TargetLimit.h"
+
 struct GLFWwindow;
 class Settings;
 
@@ -38,7 +40,16 @@ class DisplaySettings {
     int height = kDefaultHeight; // screen coordinates
     bool fullscreen = false;
     int refreshRate = 60; // Hz, only hinted for full screen
+    // The largest frame, in pixels, that the display and the driver can hold: what start-up
+    // lets a window be, kept by createWindow for the render targets when the window is
+    // resized later.
+    orvel::scene::TargetLimit targetLimit;
     // The size and mode came from the player's settings: a size the display cannot hold
     // gives way to the default, and full screen takes the monitor's own mode.
     bool fromSettings = false;
+
+  private:
+    // Keeps in targetLimit the largest window of a display of `displayWidth` x `displayHeight`
+    // (as sizeFitsDisplay allows it), in the pixels of `window`, within the driver's limits.
+    void keepTargetLimit(GLFWwindow* window, int displayWidth, int displayHeight);
 };

@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     GLFWwindow* window = displaySettings->createWindow();
 
     SoundHandler* soundHandler = new SoundHandler();
-    orvel::loop::LoopHelper* loopHelper =
-        new orvel::loop::LoopHelper(window, soundHandler, replaySession.seed());
+    orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(
+        window, soundHandler, replaySession.seed(), displaySettings->targetLimit);
     loopHelper->useSettings(&settings, settingsFile);
     // Lives until the end of main; the callbacks reach the game through it.
     orvel::loop::InputHandler* inputHandler =

@@ -13,6 +13,7 @@
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
+#include "platform/Report.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
@@ -77,7 +78,11 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler)
     : LoopHelper(window, soundHandler, GamePath::layoutSeed()) {}
 
 LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed)
-    : window(window) {
+    : LoopHelper(window, soundHandler, seed, orvel::scene::TargetLimit()) {}
+
+LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed,
+                       const orvel::scene::TargetLimit& limit)
+    : window(window), targetLimit(limit.within(orvel::scene::TargetLimit::ofDriver())) {
     // Workers decode the sky and import the models while this thread builds the programs.
     orvel::scene::ImportCache cache;
     orvel::scene::SkyBox::prefetch(cache);
@@ -91,6 +96,12 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     camera->attached = !camera->attached; // detached until a game starts
     frustum = new Frustum();
     glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
+    const glm::ivec2 drawn = targetLimit.fit(framebufferWidth, framebufferHeight);
+    drawnWidth = drawn.x;
+    drawnHeight = drawn.y;
+    if (drawn != glm::ivec2(framebufferWidth, framebufferHeight)) {
+        reportLimit();
+    }
     setupProjection();
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glGenSamplers(1, &skyFillSampler);
@@ -103,8 +114,8 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
 
-    const int w = framebufferWidth;
-    const int h = framebufferHeight;
+    const int w = drawnWidth;
+    const int h = drawnHeight;
     createScreenTargets();
     shadowMap =
         new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
@@ -325,8 +336,8 @@ GLint LoopHelper::textureMinFilter() const {
 }
 
 void LoopHelper::createScreenTargets() {
-    const int w = framebufferWidth;
-    const int h = framebufferHeight;
+    const int w = drawnWidth;
+    const int h = drawnHeight;
     screenBuffer =
         new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
     sceneBuffer =
@@ -356,21 +367,41 @@ void LoopHelper::resizeTo(int width, int height, double now) {
         framebufferWidth = width;
         framebufferHeight = height;
         resizedAt = now;
-        deleteScreenTargets();
-        createScreenTargets();
-        text->resize(width, height);
+        const glm::ivec2 drawn = targetLimit.fit(width, height);
+        if (drawn != glm::ivec2(drawnWidth, drawnHeight)) {
+            drawnWidth = drawn.x;
+            drawnHeight = drawn.y;
+            deleteScreenTargets();
+            createScreenTargets();
+            text->resize(drawnWidth, drawnHeight);
+        }
+        if (drawn != glm::ivec2(width, height)) {
+            reportLimit();
+        }
         glViewport(0, 0, width, height);
         setupProjection();
     }
     const bool shadowBehind =
-        shadowMap->screenWidth != framebufferWidth || shadowMap->screenHeight != framebufferHeight;
+        shadowMap->screenWidth != drawnWidth || shadowMap->screenHeight != drawnHeight;
     if (shadowBehind && now - resizedAt >= kShadowResizeDelay) {
         Shader* debugView = shadowMap->shader;
         delete shadowMap;
         shadowMap = nullptr; // the old map's memory goes before the new one is taken
-        shadowMap =
-            new orvel::scene::ShadowMapBuffer(debugView, framebufferWidth, framebufferHeight);
+        shadowMap = new orvel::scene::ShadowMapBuffer(debugView, drawnWidth, drawnHeight);
     }
+}
+
+void LoopHelper::reportLimit() {
+    if (limitReported) {
+        return;
+    }
+    limitReported = true;
+    platform::report("Window of " + std::to_string(framebufferWidth) + " x " +
+                         std::to_string(framebufferHeight) +
+                         " pixels is larger than the display and driver can hold: drawn at " +
+                         std::to_string(drawnWidth) + " x " + std::to_string(drawnHeight) +
+                         " and scaled up",
+                     platform::Stream::Error);
 }
 
 void LoopHelper::toggleFullScreen() {
@@ -413,8 +444,9 @@ void LoopHelper::render() {
     int width = 0;
     int height = 0;
     glfwGetFramebufferSize(window, &width, &height);
-    if (width <= 0 || height <= 0) {
-        return; // minimised
+    // Minimised: an iconified window keeps its size on X, but no one sees what it would draw.
+    if (width <= 0 || height <= 0 || glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE) {
+        return;
     }
     resizeTo(width, height, glfwGetTime());
     showBlendedHero();
@@ -455,7 +487,8 @@ void LoopHelper::renderShadowPass() {
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    // The passes that follow draw into the off-screen targets.
+    glViewport(0, 0, drawnWidth, drawnHeight);
     glCullFace(GL_BACK);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -640,6 +673,8 @@ void LoopHelper::renderComposite() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    // Over the whole window, scaled up where the window is larger than the targets can be.
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
     screenBuffer->draw();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/HeroPose.h"
 #include "render/GlTypes.h"
+#include "render/TargetLimit.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -43,8 +44,13 @@ class LoopHelper {
     // Builds the shaders, sky, world, camera, render targets, text and game state, the path
     // laid with this run's seed (`GamePath::layoutSeed`).
     LoopHelper(GLFWwindow* window, SoundHandler* soundHandler);
-    // The same with the path laid with `seed`.
+    // The same with the path laid with `seed`, and the render targets no larger than the
+    // driver can hold.
     LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed);
+    // The same with the render targets held within `limit` as well (the largest frame the
+    // display and the driver can hold, as start-up found them).
+    LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed,
+               const orvel::scene::TargetLimit& limit);
     virtual ~LoopHelper();
 
     LoopHelper(const LoopHelper&) = delete;
@@ -68,12 +74,16 @@ class LoopHelper {
     // The rules have ended the game that is still started; the next update ends it.
     bool ending() const;
     // Draws one frame: shadow map, scene with overlays, glow, composite. Follows the window's
-    // framebuffer first (resizeTo); draws nothing while it is minimised.
+    // framebuffer first (resizeTo); draws nothing while it is minimised (iconified, or a
+    // framebuffer of no size).
     void render();
     // Sizes the frame for a framebuffer of `width` x `height` at clock time `now` (seconds):
     // projection, viewport, text and the screen-sized targets at once; the shadow map, seven
     // times the window, only once the size has held for kShadowResizeDelay, so dragging a
     // corner does not reallocate it every frame. A zero size (minimised) changes nothing.
+    // The targets follow the window only up to `targetLimit`: beyond it they are drawn at the
+    // limit (the window's shape kept) and the picture is scaled up to the window, which is
+    // named once on standard error.
     void resizeTo(int width, int height, double now);
     // Full screen on the monitor that holds most of the window, or back to the window's
     // earlier size and place.
@@ -126,8 +136,11 @@ class LoopHelper {
     glm::mat4 viewProjection{1.0f};
     glm::mat4 lightSpaceMatrix{1.0f};
     int fps = 0;
-    int framebufferWidth = 0; // pixels
+    int framebufferWidth = 0; // pixels: the window's
     int framebufferHeight = 0;
+    int drawnWidth = 0; // pixels: the off-screen targets', the window's size within targetLimit
+    int drawnHeight = 0;
+    orvel::scene::TargetLimit targetLimit; // the largest off-screen target
     bool started = false;
     bool paused = false;
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
@@ -161,8 +174,9 @@ class LoopHelper {
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
     void showBlendedHero();
     void restoreHero();
-    double resizedAt = 0.0; // clock time of the last size change
-    int windowedX = 0;      // where the window was before it went full screen
+    double resizedAt = 0.0;     // clock time of the last size change
+    bool limitReported = false; // a window beyond targetLimit has been named
+    int windowedX = 0;          // where the window was before it went full screen
     int windowedY = 0;
     int windowedWidth = 0;
     int windowedHeight = 0;
@@ -175,8 +189,10 @@ class LoopHelper {
     // Draws the marking on every harmful mouse in sight, when the player asked for it.
     void drawMarkings();
     void setupProjection();
-    // (Re)builds the render targets that have the framebuffer's size.
+    // (Re)builds the render targets that have the drawn size.
     void createScreenTargets();
+    // Names, the first time only, a window larger than the targets can be.
+    void reportLimit();
     void deleteScreenTargets();
     void refreshMatrices();
     void uploadUniforms();

@@ -1,6 +1,7 @@
 #include "passes/ShadowMapBuffer.h"
 
 #include "platform/Report.h"
+#include "render/TargetLimit.h"
 
 #include <GL/glew.h>
 #include <algorithm>
@@ -61,17 +62,7 @@ glm::ivec2 ShadowMapBuffer::shadowSizeFor(int screenWidth, int screenHeight, int
                                           int maxHeight) {
     const int width = static_cast<int>(screenWidth * kShadowScale);
     const int height = static_cast<int>(screenHeight * kShadowScale);
-    if (width <= maxWidth && height <= maxHeight) {
-        return glm::ivec2(width, height);
-    }
-    // Shrink both sides by the same factor: the side that is further over its limit gets the
-    // limit exactly, the other one its share (rounded down, in 64 bits to avoid overflow).
-    const long long w = width;
-    const long long h = height;
-    if (w * maxHeight >= h * maxWidth) {
-        return glm::ivec2(maxWidth, static_cast<int>(std::max(1LL, h * maxWidth / w)));
-    }
-    return glm::ivec2(static_cast<int>(std::max(1LL, w * maxHeight / h)), maxHeight);
+    return TargetLimit(maxWidth, maxHeight).fit(width, height);
 }
 
 void ShadowMapBuffer::bindForShadowPass() {

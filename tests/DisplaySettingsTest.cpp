@@ -1,6 +1,8 @@
 #include "app/DisplaySettings.h"
 #include "game/Settings.h"
 
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <vector>
@@ -101,6 +103,29 @@ TEST(DisplaySettingsTest, AWindowMustFitTheDisplay) {
             c.fits)
             << c.width << "x" << c.height << " on " << c.displayWidth << "x" << c.displayHeight;
     }
+}
+
+TEST(DisplaySettingsTest, TheWindowHasNoDepthOrStencilBufferOfItsOwn) {
+    // Everything is drawn off screen; the window only receives the finished picture.
+    DisplaySettings settings = parse({"640", "480", "60"});
+    GLFWwindow* window = settings.createWindow();
+    ASSERT_NE(window, nullptr);
+    // The window's own framebuffer: an attachment that is not there has no bits.
+    const auto bits = [](GLenum attachment, GLenum size) {
+        GLint type = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        GLint value = 0;
+        if (type != GL_NONE) {
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &value);
+        }
+        return value;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE), 0);
+    EXPECT_EQ(bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glfwDestroyWindow(window);
 }
 
 TEST(DisplaySettingsDeathTest, ReportsTheFirstArgumentThatIsNoInt) {

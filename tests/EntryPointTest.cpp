@@ -157,6 +157,38 @@ TEST(EntryPointTest, OpensTheTitledWindowAndEscapeEndsWithStatusZero) {
     EXPECT_EQ(game.errors, "");
 }
 
+TEST(EntryPointTest, AWindowResizedPastTheDisplayIsDrawnAtTheLargestSizeAndNamedOnce) {
+    // The virtual display is 1280 x 1024: the game draws no larger than that, whatever size
+    // the window is given, and says so once.
+    ChildProcess game(LIDORRA_BINARY, {"640", "480", "60"}, LIDORRA_DATA_DIR);
+    const std::string window = findGameWindow(game.pid, 120.0);
+    ASSERT_FALSE(window.empty()) << game.errors;
+    for (const char* size : {"2560x2048", "3000x2000"}) {
+        const std::string width = std::string(size).substr(0, std::string(size).find('x'));
+        const std::string height = std::string(size).substr(width.size() + 1);
+        captureOutput({"xdotool", "windowsize", window, width, height});
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        std::string geometry;
+        while (geometry.find(std::string("Geometry: ") + size) == std::string::npos &&
+               std::chrono::steady_clock::now() < giveUp) {
+            geometry = captureOutput({"xdotool", "getwindowgeometry", window});
+        }
+        EXPECT_NE(geometry.find(std::string("Geometry: ") + size), std::string::npos) << geometry;
+    }
+    captureOutput({"xdotool", "windowfocus", "--sync", window});
+    // The resize comes before the key in the window's events: the frame that sees Escape
+    // has drawn at the new size.
+    captureOutput({"xdotool", "keydown", "Escape"});
+    EXPECT_EQ(game.wait(60.0), 0);
+    captureOutput({"xdotool", "keyup", "Escape"});
+    const std::string first = "Window of 2560 x 2048 pixels is larger than the display and "
+                              "driver can hold: drawn at 1280 x 1024 and scaled up\n";
+    const std::string last = "Window of 3000 x 2000 pixels is larger than the display and "
+                             "driver can hold: drawn at 1280 x 853 and scaled up\n";
+    EXPECT_TRUE(game.errors == first || game.errors == last) << game.errors;
+    EXPECT_EQ(game.output, "");
+}
+
 TEST(EntryPointTest, AQuickEscapeTapEndsWithStatusZeroInEveryPhase) {
     struct Case {
         const char* phase;

@@ -1,8 +1,10 @@
 // The frame follows the window: render targets, projection and text at a new size, the
-// shadow map once the size has held, nothing while minimised, full screen and back.
+// shadow map once the size has held, nothing while minimised or iconified, full screen and back;
+// beyond the largest target the frame is drawn at that size and scaled up to the window.
 
 #include "GameFixture.h"
 #include "GlTestContext.h"
+#include "ReportLines.h"
 #include "Screenshot.h"
 #include "TextProbe.h"
 #include "game/LoopHelper.h"
@@ -12,7 +14,9 @@
 #include "render/Shader.h"
 
 #include <GL/glew.h>
+#define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
+#include <GLFW/glfw3native.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -24,6 +28,7 @@
 namespace {
 
 using orvel::scene::FrameBufferQuad;
+using orvel::scene::TargetLimit;
 using orvel::scene::Text;
 
 // Polls the window's events until `done` holds; false when it never does (ten seconds).
@@ -36,6 +41,49 @@ bool waitFor(const std::function<bool()>& done) {
         glfwWaitEventsTimeout(0.05);
     }
     return true;
+}
+
+// The size of a 2D texture's or a renderbuffer's image, as the driver holds it.
+glm::ivec2 textureSize(GLuint texture) {
+    GLint width = 0;
+    GLint height = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glm::ivec2(width, height);
+}
+
+glm::ivec2 renderbufferSize(GLuint renderbuffer) {
+    GLint width = 0;
+    GLint height = 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return glm::ivec2(width, height);
+}
+
+// Resizes the window and waits until its framebuffer has the new size.
+bool resizeWindow(GLFWwindow* window, int width, int height) {
+    glfwSetWindowSize(window, width, height);
+    return waitFor([&] {
+        int w = 0;
+        int h = 0;
+        glfwGetFramebufferSize(window, &w, &h);
+        return w == width && h == height;
+    });
+}
+
+// Marks the window iconified (IconicState) or shown (NormalState) as a window manager does,
+// through its WM_STATE property: the virtual display runs none to do it.
+void setWindowState(GLFWwindow* window, long state) {
+    Display* display = glfwGetX11Display();
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const long data[2] = {state, 0};
+    XChangeProperty(display, glfwGetX11Window(window), wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data), 2);
+    XSync(display, False);
 }
 
 class ResizeTest : public GameFixture {
@@ -75,6 +123,25 @@ TEST_F(ResizeTest, TargetsFollowAtOnceTheShadowMapOnceTheSizeHolds) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(ResizeTest, AnIconifiedWindowIsNotDrawnInto) {
+    build(true);
+    const std::uint8_t marker[3] = {255, 0, 255};
+    const auto frameLeavesTheMarker = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(marker[0] / 255.0f, marker[1] / 255.0f, marker[2] / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        loop->render();
+        const Screenshot shot = Screenshot::readFramebuffer(kWidth, kHeight);
+        const std::uint8_t* p = shot.pixel(kWidth / 2, kHeight / 2);
+        return p[0] == marker[0] && p[1] == marker[1] && p[2] == marker[2];
+    };
+    setWindowState(context->window, IconicState);
+    ASSERT_EQ(glfwGetWindowAttrib(context->window, GLFW_ICONIFIED), GLFW_TRUE);
+    EXPECT_TRUE(frameLeavesTheMarker()) << "nothing is drawn while iconified";
+    setWindowState(context->window, NormalState);
+    EXPECT_FALSE(frameLeavesTheMarker()) << "drawn again once shown";
+}
+
 TEST_F(ResizeTest, AResizedWindowIsFilledWithTheHudInItsCorner) {
     // Probes are made first: each ends the window system's session it opened for itself.
     const TextProbe time(640, 480, "Time: 01:30", 0.001f, 0.001f, 1.0f);
@@ -97,6 +164,66 @@ TEST_F(ResizeTest, AResizedWindowIsFilledWithTheHudInItsCorner) {
     EXPECT_TRUE(time.shownIn(shot));
     // The scene reaches every edge: no black band where the old, smaller frame ended.
     for (const auto& corner : {std::make_pair(639, 240), std::make_pair(320, 479)}) {
+        const std::uint8_t* p = shot.pixel(corner.first, corner.second);
+        EXPECT_GT(p[0] + p[1] + p[2], 30) << corner.first << "," << corner.second;
+    }
+}
+
+TEST_F(ResizeTest, BeyondTheLargestTargetTheFrameIsDrawnAtItAndScaledUpToTheWindow) {
+    targetLimit = TargetLimit(560, 420);
+    build(true);
+    const ReportLines lines;
+    const struct {
+        int width, height;  // the window's framebuffer
+        int drawnW, drawnH; // the targets'
+    } sizes[] = {
+        {640, 480, 560, 420}, // the window's shape kept
+        {800, 300, 560, 210}, // wider than tall: the width is the tighter side
+        {400, 600, 280, 420}, // taller than wide: the height is
+        {640, 480, 560, 420},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        ASSERT_TRUE(resizeWindow(context->window, size.width, size.height));
+        // A frame, its swap (where the driver takes the window's new size), the next frame;
+        // then the size has held long enough for the shadow map to follow.
+        loop->render();
+        glfwSwapBuffers(context->window);
+        loop->render();
+        loop->resizeTo(size.width, size.height,
+                       glfwGetTime() + 2 * orvel::loop::LoopHelper::kShadowResizeDelay);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const glm::ivec2 drawn(size.drawnW, size.drawnH);
+        for (FrameBufferQuad* target : {loop->screenBuffer, loop->sceneBuffer,
+                                        loop->horizontalGlowBuffer, loop->verticalGlowBuffer}) {
+            EXPECT_EQ(textureSize(target->colorTexture), drawn);
+            EXPECT_EQ(renderbufferSize(target->depthRenderbuffer), drawn);
+        }
+        EXPECT_EQ(textureSize(loop->shadowMap->depthMap), drawn * 7);
+        EXPECT_EQ(glm::ivec2(loop->text->width, loop->text->height), drawn);
+        // The scene keeps the window's shape, not the targets' rounded one.
+        EXPECT_NEAR(loop->projection[1][1] / loop->projection[0][0],
+                    static_cast<float>(size.width) / size.height, 1e-4);
+    }
+    EXPECT_EQ(lines.error(), "Window of 640 x 480 pixels is larger than the display and driver "
+                             "can hold: drawn at 560 x 420 and scaled up\n")
+        << "named once, the first time";
+
+    // The picture is scaled up over the whole window, the HUD's white lines in its top-left
+    // corner (drawn at the targets' size, so their pixels differ from a probe's at the
+    // window's).
+    loop->render();
+    const Screenshot shot = Screenshot::readFramebuffer(640, 480);
+    int white = 0;
+    for (int y = 0; y < 480 / 8; ++y) {
+        for (int x = 0; x < 640 / 4; ++x) {
+            const std::uint8_t* p = shot.pixel(x, y);
+            white += p[0] >= 240 && p[1] >= 240 && p[2] >= 240 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 100);
+    for (const auto& corner : {std::make_pair(639, 240), std::make_pair(320, 479),
+                               std::make_pair(0, 240), std::make_pair(639, 479)}) {
         const std::uint8_t* p = shot.pixel(corner.first, corner.second);
         EXPECT_GT(p[0] + p[1] + p[2], 30) << corner.first << "," << corner.second;
     }

@@ -3,6 +3,7 @@
 #include "TestSeeds.h"
 
 #include "audio/SoundHandler.h"
+#include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
@@ -32,7 +33,8 @@ void GameFixture::build(bool visible, int width, int height) {
 
 void GameFixture::buildGame() {
     sound = std::make_unique<SoundHandler>();
-    loop = std::make_unique<orvel::loop::LoopHelper>(context->window, sound.get());
+    loop = std::make_unique<orvel::loop::LoopHelper>(context->window, sound.get(),
+                                                     GamePath::layoutSeed(), targetLimit);
     input = std::make_unique<orvel::loop::InputHandler>(context->window, loop.get(), sound.get());
     frameSteps = std::make_unique<orvel::loop::FrameSteps>(input.get(), loop.get());
     glEnable(GL_DEPTH_TEST);

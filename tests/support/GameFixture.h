@@ -3,6 +3,7 @@
 #include "GlTestContext.h"
 
 #include "input/FrameSteps.h"
+#include "render/TargetLimit.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,6 +38,8 @@ class GameFixture : public ::testing::Test {
     // ticks of 1/60 s, the time short of a whole tick carried to the next frame.
     void step(int frames, double frameTime);
 
+    // The largest render target the game is built with, beside the driver's own limits.
+    orvel::scene::TargetLimit targetLimit;
     std::unique_ptr<GlTestContext> context;
     std::unique_ptr<SoundHandler> sound;
     std::unique_ptr<orvel::loop::LoopHelper> loop;
