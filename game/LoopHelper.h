@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/HeroControl.h"
 #include "game/HeroPose.h"
 #include "render/GlTypes.h"
 
@@ -130,6 +131,7 @@ class LoopHelper {
     int framebufferHeight = 0;
     bool started = false;
     bool paused = false;
+    HeroControl heroControl; // the player's cat: its jump and tail between ticks
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
