@@ -63,6 +63,7 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
 }
 
 bool InputHandler::replaying = false;
+bool InputHandler::watchingDemo = false;
 
 void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
     if (action != GLFW_PRESS) {
@@ -70,9 +71,10 @@ void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int actio
     }
     // Quitting and the window's size are no part of the game; nor is the frame rate shown
     // while a replay plays.
-    if (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_F11 || (replaying && key == GLFW_KEY_F2)) {
+    if (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_F11 ||
+        (replaying && !watchingDemo && key == GLFW_KEY_F2)) {
         onKey(window, key, scancode, action, mods);
-    } else if (!replaying) {
+    } else if (!replaying || watchingDemo) {
         pendingKeys.push_back(key);
     }
 }

@@ -58,6 +58,9 @@ class InputHandler {
     static void queueScroll(GLFWwindow* window, double xOffset, double yOffset);
     // While set, the player's keys, pointer, wheel and pad do not play: a replay does.
     static bool replaying;
+    // While set (the start screen's demo plays), the player's presses are still queued, each
+    // one to end the demo.
+    static bool watchingDemo;
 
     // Moves the hero's body by `offset` in its own (turned and scaled) frame.
     void moveHero(glm::vec3 offset);
