@@ -37,11 +37,15 @@ std::string CommandLineHelp::usageText() {
            "\n"
            "Environment:\n"
            "  LIDORRA_SEED   an unsigned integer: the same layout of the pool on every run\n"
-           "  XDG_DATA_HOME  where the best time is kept (default ~/.local/share)\n"
+           "  XDG_DATA_HOME  where the best time and run are kept (default ~/.local/share)\n"
            "  XDG_CONFIG_HOME  where the settings are kept (default ~/.config)\n"
+           "  LIDORRA_DEMO   0: the start screen never plays its demo\n"
+           "  LIDORRA_DEMO_AFTER  seconds on the start screen before the demo (for tests;\n"
+           "                 default 20)\n"
            "\n"
-           "Your best time is kept in $XDG_DATA_HOME/lidorra/best-time\n"
-           "(without XDG_DATA_HOME, in ~/.local/share/lidorra/best-time), your settings\n"
+           "Your best time is kept in $XDG_DATA_HOME/lidorra/best-time and the game that won\n"
+           "it in best-run.replay beside it (without XDG_DATA_HOME, in\n"
+           "~/.local/share/lidorra/), your settings\n"
            "in $XDG_CONFIG_HOME/lidorra/settings.ini (without it, ~/.config/lidorra/).\n";
 }
 
