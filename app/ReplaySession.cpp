@@ -1,12 +1,15 @@
 #include "app/ReplaySession.h"
 
+#include "game/BestRun.h"
 #include "game/BestTime.h"
 #include "game/GamePath.h"
+#include "game/Ghost.h"
 #include "game/LoopHelper.h"
 #include "game/ReplayRecorder.h"
 #include "game/StateHash.h"
 #include "input/FrameSteps.h"
 #include "input/ReplaySteps.h"
+#include "input/StartScreenDemo.h"
 #include "platform/Report.h"
 
 #include <iostream>
@@ -47,9 +50,17 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
     if (replay) {
         // A replay is somebody's game played again: it never changes the player's best time.
         loop->bestTime = std::make_unique<BestTime>(std::string());
+        loop->bestRun = std::make_unique<BestRun>(std::string(), false);
+        loop->ghost->setRun(std::nullopt);
     }
-    return std::make_unique<orvel::loop::ReplaySteps>(input, loop, replay ? &*replay : nullptr,
-                                                      options.replay, recorder.get());
+    auto steps = std::make_unique<orvel::loop::ReplaySteps>(
+        input, loop, replay ? &*replay : nullptr, options.replay, recorder.get());
+    // The start screen's demo plays only in the player's own games: a recording would keep
+    // it as the player's input.
+    if (!replay && !recorder) {
+        steps->offerDemo(orvel::loop::StartScreenDemo::fromEnvironment());
+    }
+    return steps;
 }
 
 int ReplaySession::finish(const orvel::loop::ReplaySteps& steps) {

@@ -52,9 +52,22 @@ const double kPerchLift = 0.1;
 GamePath::GamePath(ShaderManager* shaderManager) : GamePath(shaderManager, layoutSeed()) {}
 
 GamePath::GamePath(ShaderManager* shaderManager, unsigned int seed)
-    : shaderManager(shaderManager), nextPlatform(0), duckPerch(0.0f, 0.0f, 0.0f) {
+    : shaderManager(shaderManager), nextPlatform(0), duckPerch(0.0f, 0.0f, 0.0f), seed(seed) {
     std::srand(seed);
     buildRoute();
+}
+
+void GamePath::layOut(unsigned int newSeed) {
+    laidBefore.swap(objects);
+    objects.clear();
+    platforms.clear();
+    reused = 0;
+    nextPlatform = 0;
+    duckPerch = glm::vec3(0.0f);
+    seed = newSeed;
+    std::srand(seed);
+    buildRoute();
+    laidBefore.clear();
 }
 
 unsigned int GamePath::layoutSeed() {
@@ -166,6 +179,12 @@ glm::vec3 GamePath::platformTop(int index) {
 
 Model* GamePath::createModel(const char* file, const char* shader, int objectType,
                              const glm::mat4& start) {
+    if (reused < laidBefore.size()) {
+        auto* model = static_cast<Model*>(laidBefore[reused++]); // every path object is one
+        model->modelMatrix = start;
+        model->rotationMatrix = glm::mat4(1.0f);
+        return model;
+    }
     return new Model(start, objectType, shaderManager->getShader(shader), file);
 }
 

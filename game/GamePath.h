@@ -49,14 +49,22 @@ class GamePath {
 
     // A copy of every object created, in creation order.
     std::vector<orvel::scene::SceneObject*> getObjects();
+    // Lays the same objects out again as `seed` lays them: each goes back to where a path
+    // built with that seed puts it, in the same order, so `objects` and `platforms` name the
+    // same objects as before. Loads nothing.
+    void layOut(unsigned int seed);
 
     std::vector<orvel::scene::SceneObject*> objects;   // not owned after hand-over
     std::vector<orvel::scene::SceneObject*> platforms; // objects that receive pickups
     ShaderManager* shaderManager;                      // not owned
     int nextPlatform;    // index into `platforms` of the next one to receive a pickup
     glm::vec3 duckPerch; // top of the duck's head, where the first mouse sits
+    unsigned int seed;   // the seed of the layout in place
 
   private:
+    std::vector<orvel::scene::SceneObject*> laidBefore; // while laying out again, in order
+    std::size_t reused = 0;                             // how many of them are placed again
+
     // Creates everything in its fixed order.
     void buildRoute();
     // A random point on the water (y = 0) within -21 .. 21, clear of every solid so far.
@@ -74,7 +82,8 @@ class GamePath {
     void addHeart(glm::vec3 position);
     void addClock(glm::vec3 position);
 
-    // A new model at `start`, loaded from `file` with the named program.
+    // A new model at `start`, loaded from `file` with the named program; while laying out
+    // again, the next object laid before, put back at `start`.
     orvel::scene::Model* createModel(const char* file, const char* shader, int objectType,
                                      const glm::mat4& start = glm::mat4(1.0f));
     // Sets the collision sizes and appends the model to `objects` (and to `platforms`).

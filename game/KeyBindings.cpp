@@ -136,7 +136,8 @@ std::optional<KeyBindings::Action> KeyBindings::actionOf(int key) const {
 
 bool KeyBindings::reserved(int key) {
     return key == GLFW_KEY_ESCAPE || key == GLFW_KEY_ENTER || key == GLFW_KEY_E ||
-           key == GLFW_KEY_M || key == GLFW_KEY_O || (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F25);
+           key == GLFW_KEY_G || key == GLFW_KEY_M || key == GLFW_KEY_O ||
+           (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F25);
 }
 
 std::string KeyBindings::bind(Action action, int key) {

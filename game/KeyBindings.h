@@ -6,8 +6,8 @@
 
 // The keys the player may choose for the hero's control and the start and pause commands,
 // as GLFW key codes. The defaults are the arrows, space, S and P; the pad keeps its buttons
-// whatever the keys are. The keys of the fixed commands (Escape, Enter, E, M, O and the
-// F-keys) cannot be taken.
+// whatever the keys are. The keys of the fixed commands (Escape, Enter, E, G, M, O and
+// the F-keys) cannot be taken.
 class KeyBindings {
   public:
     enum Action { Run, TurnLeft, TurnRight, Jump, Start, Pause };

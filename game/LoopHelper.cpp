@@ -1,12 +1,15 @@
 #include "game/LoopHelper.h"
 
 #include "audio/SoundHandler.h"
+#include "game/BestRun.h"
 #include "game/BestTime.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
+#include "game/Ghost.h"
 #include "game/Hero.h"
 #include "game/Settings.h"
 #include "game/SettingsScreen.h"
+#include "game/StateHash.h"
 #include "game/World.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/Frustum.h"
@@ -92,6 +95,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
                                                   "Shader\\CutOutDepthShader.frag");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager, seed);
+    ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
     camera = new orvel::scene::Camera(world->hero->body);
     camera->attached = !camera->attached; // detached until a game starts
     frustum = new Frustum();
@@ -122,6 +126,8 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
     gameState = new GameState(world, text, soundHandler);
     bestTime = std::make_unique<BestTime>();
+    bestRun = std::make_unique<BestRun>(BestRun::defaultFile(), bestTime->best().has_value());
+    ghost->setRun(bestRun->run());
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
 }
@@ -143,6 +149,8 @@ LoopHelper::~LoopHelper() {
     delete gameState;
     gameState = nullptr;
     bestTime.reset();
+    bestRun.reset();
+    ghost.reset();
     delete text;
     text = nullptr;
     delete statusMessage;
@@ -186,9 +194,67 @@ void LoopHelper::step(float seconds) {
     }
 }
 
+void LoopHelper::step(float seconds, const InputRecord& input) {
+    const bool played = playing();
+    step(seconds);
+    if (!played) {
+        return;
+    }
+    if (ghostReady()) {
+        ghost->step(seconds, world->savedObjects);
+    }
+    if (!demoPlaying && bestRun->played(input, playerSettings().keys.key(KeyBindings::Pause))) {
+        bestRun->check(StateHash::of(*gameState, *world));
+    }
+}
+
+void LoopHelper::backToStart() {
+    world->reset();
+    gameState->restart();
+    // Each game starts from the same cat: no jump or swing left over from the last one.
+    heroControl = HeroControl();
+    heroControl.jumpStartY = world->hero->body->position().y;
+    world->hero->tailSwing = 0.0f;
+}
+
+void LoopHelper::beginGame() {
+    started = true;
+    backToStart();
+    ghost->restart(*world->hero, gameState->currentPlatform);
+    bestRun->begin(world->path->seed, LIDORRA_VERSION, kTickRate);
+}
+
+void LoopHelper::showStartScreen() {
+    started = false;
+    paused = false;
+    backToStart();
+    statusMessage->secondsLeft = 0.0;
+    keepPose();
+    camera->update();
+    frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target, camera->upVector());
+    refreshMatrices();
+}
+
+bool LoopHelper::ghostReady() const {
+    const std::optional<ReplayFile>& run = ghost->run();
+    return run && run->seed == world->path->seed && !demoPlaying;
+}
+
+void LoopHelper::toggleGhost() {
+    if (!ghost->run()) {
+        statusMessage->show("No best run yet: win a game for a ghost");
+    } else if (ghost->run()->seed != world->path->seed) {
+        statusMessage->show("No ghost: the best run was on another layout");
+    } else {
+        ghostShown = !ghostShown;
+        statusMessage->show(ghostShown ? "Ghost shown" : "Ghost hidden");
+    }
+}
+
 void LoopHelper::keepPose() {
     keptPose = HeroPose::of(*world->hero);
     poseKept = true;
+    ghost->keepPose();
 }
 
 void LoopHelper::showBlendedHero() {
@@ -231,8 +297,13 @@ void LoopHelper::endGame() {
                                   180.0f); // the winner turns round to face the camera
         keepPose();                        // at once, not in a half turn between two ticks
     }
-    if (gameState->isWon()) {
+    if (gameState->isWon() && !demoPlaying) {
+        const std::optional<double> before = bestTime->best();
         bestTime->recordWin(gameState->timeLeft);
+        if (!before || *before < gameState->timeLeft) {
+            bestRun->keep(StateHash::of(*gameState, *world));
+            ghost->setRun(bestRun->run());
+        }
     }
 }
 
@@ -529,6 +600,9 @@ void LoopHelper::renderScenePass() {
         object->draw();
     }
     drawMarkings();
+    if (ghostShown && started && ghostReady()) {
+        ghost->draw(blend, minFilter, magFilter, transparency);
+    }
 }
 
 void LoopHelper::drawMarkings() {
@@ -569,9 +643,11 @@ void LoopHelper::renderOverlays() {
     if (statusMessage->secondsLeft > 0.0 && !settingsShown) {
         drawNotice(statusMessage->message, 0.45f);
     }
-    if (!started && !settingsShown) {
-        const std::string startKey =
-            KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
+    const std::string startKey =
+        KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
+    if (demoPlaying) {
+        drawNotice("DEMO - press " + startKey + " to play", 0.6f);
+    } else if (!started && !settingsShown) {
         drawNotice("Press '" + startKey + "' to start the game...", 0.6f);
         if (const std::optional<double> best = bestTime->best()) {
             drawNotice(BestTime::text(*best), kBestTimeLine);

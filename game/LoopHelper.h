@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/HeroControl.h"
 #include "game/HeroPose.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
@@ -10,7 +11,9 @@
 #include <vector>
 
 struct GLFWwindow;
+class BestRun;
 class BestTime;
+class Ghost;
 class GameState;
 class HelpOverlay;
 class Settings;
@@ -40,6 +43,7 @@ class LoopHelper {
     static constexpr float kFieldOfView = 70.0f; // degrees, vertical
     static constexpr float kNearPlane = 0.1f;
     static constexpr float kFarPlane = 250.0f;
+    static constexpr int kTickRate = 60; // simulation steps a second, as the frame steps run them
 
     // Builds the shaders, sky, world, camera, render targets, text and game state, the path
     // laid with this run's seed (`GamePath::layoutSeed`).
@@ -59,6 +63,19 @@ class LoopHelper {
     // One simulation step (a tick) of `seconds` while a game is playing: the pickups drawn
     // last frame spin, the rules run and the status message counts down.
     void step(float seconds);
+    // The same for a tick played from `input`: a tick that played the game also moves the
+    // ghost and is kept in the recording of the game, for the best run.
+    void step(float seconds, const InputRecord& input);
+    // Starts a new game: the world, the rules and the cat's control back to their start, the
+    // ghost at the start of its run, the recording of the game begun.
+    void beginGame();
+    // Back to the start screen with a game just built: the world, the rules and the cat at
+    // their start, no notice, the matrices from the camera as it is now.
+    void showStartScreen();
+    // G: shows or hides the ghost of the best run, saying so (or why there is none).
+    void toggleGhost();
+    // The ghost has a run for this layout and no demo is playing.
+    bool ghostReady() const;
     // Keeps the hero's pose as the tick about to run starts from, for drawing between ticks.
     void keepPose();
     // Once per frame, after the frame's ticks: while they advance the game, the camera (on
@@ -119,14 +136,18 @@ class LoopHelper {
     orvel::scene::FrameBufferQuad* sceneBuffer = nullptr; // owned: the scene pass and its overlays
     GameState* gameState = nullptr;                       // owned
     std::unique_ptr<BestTime> bestTime;                   // the best won time left
-    bool showHelp = false;                                // F1
-    bool showFrameTime = true;                            // F2
-    bool wireFrame = false;                               // F3
-    int textureSampling = 1;                              // F4: 0 nearest, 1 bilinear
-    int mipMapQuality = 2;                                // F5: 0 off, 1 nearest, 2 linear
-    bool frustumCulling = true;                           // F8
-    bool transparency = true;                             // F9
-    StatusMessage* statusMessage = nullptr;               // owned
+    std::unique_ptr<BestRun> bestRun;                     // the game that won it, and this one
+    std::unique_ptr<Ghost> ghost;                         // the best run played again
+    bool ghostShown = false;                              // G
+    bool demoPlaying = false;               // the start screen's demo plays: nothing of it is kept
+    bool showHelp = false;                  // F1
+    bool showFrameTime = true;              // F2
+    bool wireFrame = false;                 // F3
+    int textureSampling = 1;                // F4: 0 nearest, 1 bilinear
+    int mipMapQuality = 2;                  // F5: 0 off, 1 nearest, 2 linear
+    bool frustumCulling = true;             // F8
+    bool transparency = true;               // F9
+    StatusMessage* statusMessage = nullptr; // owned
     std::vector<orvel::scene::SceneObject*> visibleObjects; // not owned
     orvel::scene::Text* text = nullptr;                     // owned
     HelpOverlay* helpOverlay = nullptr;                     // owned
@@ -143,6 +164,7 @@ class LoopHelper {
     orvel::scene::TargetLimit targetLimit; // the largest off-screen target
     bool started = false;
     bool paused = false;
+    HeroControl heroControl; // the player's cat: its jump and tail between ticks
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
@@ -171,6 +193,8 @@ class LoopHelper {
     bool poseKept = false;
     HeroPose presentPose; // the hero's own pose while a blended one is shown
 
+    // The world, the rules and the cat's control as a game starts them.
+    void backToStart();
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
     void showBlendedHero();
     void restoreHero();

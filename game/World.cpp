@@ -71,6 +71,25 @@ void World::reset() {
     hero->tail->modelMatrix = body->modelMatrix;
 }
 
+Hero World::makeCat() const {
+    Hero cat{};
+    cat.body =
+        new Model(glm::mat4(1.0f), HeroPart, shaderManager->getShader("DiffuseNormalMap"), kBody);
+    cat.body->light = lamp;
+    cat.body->radius = hero->body->radius;
+    cat.body->height = hero->body->height;
+    placeHeroBody(cat.body);
+    cat.tail =
+        new Model(glm::mat4(1.0f), HeroPart, shaderManager->getShader("DiffuseNormalMap"), kTail);
+    cat.tail->light = lamp;
+    cat.tail->radius = hero->tail->radius;
+    cat.tail->height = hero->tail->height;
+    cat.tail->modelMatrix = cat.body->modelMatrix;
+    cat.tailOffset = hero->tailOffset;
+    cat.tailSwing = 0.0f;
+    return cat;
+}
+
 void World::prefetch(orvel::scene::ImportCache& cache) {
     std::vector<std::string> files = {kPool, kSurroundings, kPalm};
     for (const std::string& file : GamePath::modelFiles()) {

@@ -39,6 +39,10 @@ class World {
     std::vector<orvel::scene::SceneObject*> getObjects();
     // Brings back every eaten object and puts the hero at its start placement.
     void reset();
+    // Another cat made as the hero is, at its start placement and lit by the lamp, in no
+    // list of the scene: the caller owns its body and tail. While the import cache of the
+    // World's construction lives, it shares the hero's meshes and textures.
+    Hero makeCat() const;
 
     ShaderManager* shaderManager; // not owned
     GamePath* path;               // owned

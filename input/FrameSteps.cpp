@@ -56,7 +56,7 @@ void FrameSteps::tick(const InputRecord& given) {
         inputHandler->readKeyboard(record);
     }
     inputHandler->step(static_cast<float>(kTickSeconds), record);
-    loopHelper->step(static_cast<float>(kTickSeconds));
+    loopHelper->step(static_cast<float>(kTickSeconds), record);
     if (loopHelper->ending()) {
         loopHelper->endGame();
     }

@@ -2,17 +2,16 @@
 
 #include "game/GameState.h"
 #include "game/Hero.h"
+#include "game/HeroControl.h"
 #include "game/LoopHelper.h"
 #include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
-#include "render/RotationAxis.h"
 #include "view/Camera.h"
 
 #include <GLFW/glfw3.h>
-#include <cmath>
 
 namespace orvel {
 namespace loop {
@@ -55,14 +54,16 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     glfwGetWindowSize(window, &width, &height);
     centerX = width / 2;
     centerY = height / 2;
-    jumping = false;
-    jumpStartY = globalHero->body->position().y;
-    falling = false;
-    tailSwingUp = true;
+    HeroControl& control = loopHelper->heroControl;
+    control.jumping = false;
+    control.jumpStartY = globalHero->body->position().y;
+    control.falling = false;
+    control.tailSwingUp = true;
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
 }
 
 bool InputHandler::replaying = false;
+bool InputHandler::watchingDemo = false;
 
 void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
     if (action != GLFW_PRESS) {
@@ -70,9 +71,10 @@ void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int actio
     }
     // Quitting and the window's size are no part of the game; nor is the frame rate shown
     // while a replay plays.
-    if (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_F11 || (replaying && key == GLFW_KEY_F2)) {
+    if (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_F11 ||
+        (replaying && !watchingDemo && key == GLFW_KEY_F2)) {
         onKey(window, key, scancode, action, mods);
-    } else if (!replaying) {
+    } else if (!replaying || watchingDemo) {
         pendingKeys.push_back(key);
     }
 }
@@ -148,102 +150,14 @@ void InputHandler::step(float seconds, const InputRecord& record) {
     if (!gameRunning) {
         return;
     }
-    const float step = seconds * kMoveSpeed;
-    const float turnStep = seconds * kTurnSpeed;
-
-    float dy = jumpOrFall(step, record.jump);
-    float dz = 0.0f;
-    float angle = 0.0f;
-    int axis = scene::axis::kVertical;
-    if (record.turnLeft) {
-        angle = turnStep;
-        axis = scene::axis::kVertical;
-    }
-    if (record.turnRight) {
-        angle -= turnStep; // both together cancel
-        axis = scene::axis::kVerticalRight;
-    }
-    if (record.run) {
-        dz = step;
-    }
-    if (falling) {
-        dy -= step;
-    }
-    if (angle != 0.0f) {
-        turnHero(angle, axis);
-    }
-    if (dy != 0.0f || dz != 0.0f) {
-        moveHero(glm::vec3(0.0f, dy, dz));
-        bumpTest(dz);
-    }
-    swingTail(step);
-    // The right stick looks as the mouse does, at a rate rather than by a distance.
-    if (record.padYaw != 0.0f) {
-        turnHero(record.padYaw * seconds, scene::axis::kVertical);
-    }
+    const GameState* state = globalLoopHelper->gameState;
+    globalLoopHelper->heroControl.step(seconds, record, *globalHero,
+                                       {state->onPlatform, state->currentPlatform});
     if (record.padPitch != 0.0f) {
         globalCamera->addPitch(record.padPitch * seconds);
     }
-    // Always turns, even by zero: this also re-places the tail with its current swing.
-    turnHero(static_cast<float>(-record.pointerX * kMouseDegreesPerPixel), scene::axis::kVertical);
-    globalCamera->addPitch(static_cast<float>(-record.pointerY * kMouseDegreesPerPixel));
-}
-
-float InputHandler::jumpOrFall(float step, bool jumpHeld) {
-    const orvel::scene::SceneObject* body = globalHero->body;
-    const glm::vec3 position = body->position();
-    if (jumpHeld && !falling) {
-        if (!jumping) {
-            jumpStartY = position.y;
-            jumping = true;
-        }
-        if (position.y - jumpStartY < kJumpHeight) {
-            return step;
-        }
-        falling = true;
-        jumping = false;
-        return 0.0f;
-    }
-    const GameState* state = globalLoopHelper->gameState;
-    const bool outside = std::fabs(position.x) > kPoolEdge || std::fabs(position.z) > kPoolEdge;
-    if (state->onPlatform) {
-        falling = position.y > state->currentPlatform->height;
-    } else if (!outside) {
-        falling = true; // down towards the water
-    } else {
-        falling = position.y > kDeckHeight;
-    }
-    return 0.0f;
-}
-
-void InputHandler::bumpTest(float forward) {
-    const orvel::scene::SceneObject* body = globalHero->body;
-    const orvel::scene::SceneObject* platform = globalLoopHelper->gameState->currentPlatform;
-    const glm::vec3 hero = body->position();
-    const glm::vec3 target = platform->position();
-    const float distance = glm::length(target - hero);
-    if (distance < body->radius + platform->radius && platform->height > hero.y + body->height &&
-        target.z - (hero.z + body->radius) < 0.0f) {
-        moveHero(glm::vec3(0.0f, 0.0f, -forward));
-        if (body->position().y + body->height > target.y) {
-            moveHero(glm::vec3(0.0f, kStepUp, 0.0f));
-        }
-    }
-}
-
-void InputHandler::swingTail(float step) {
-    const float swing = (step * 0.5f) * 10.0f; // 25 degrees per second
-    if (tailSwingUp) {
-        globalHero->tailSwing += swing;
-        if (globalHero->tailSwing > kTailSwingLimit) {
-            tailSwingUp = false;
-        }
-    } else {
-        globalHero->tailSwing -= swing;
-        if (globalHero->tailSwing < -kTailSwingLimit) {
-            tailSwingUp = true;
-        }
-    }
+    globalCamera->addPitch(
+        static_cast<float>(-record.pointerY * HeroControl::kMouseDegreesPerPixel));
 }
 
 void InputHandler::gatherPointer() {
@@ -270,18 +184,11 @@ void InputHandler::gatherPointer() {
 }
 
 void InputHandler::moveHero(glm::vec3 offset) {
-    globalHero->body->translate(offset);
+    HeroControl::moveHero(*globalHero, offset);
 }
 
 void InputHandler::turnHero(float degrees, int axis) {
-    orvel::scene::Model* body = globalHero->body;
-    orvel::scene::Model* tail = globalHero->tail;
-    const glm::mat4 before = body->modelMatrix;
-    body->rotate(axis, degrees);
-    tail->modelMatrix = before;
-    tail->rotate(axis, degrees);
-    tail->translate(globalHero->tailOffset);
-    tail->rotate(axis, globalHero->tailSwing);
+    HeroControl::turnHero(*globalHero, degrees, axis);
 }
 
 void InputHandler::onScroll(GLFWwindow*, double, double yOffset) {

@@ -18,15 +18,7 @@ class LoopHelper;
 // wheel. The pad's Start and Back are pressed as S and P are.
 class InputHandler {
   public:
-    static constexpr float kMoveSpeed = 5.0f;      // model units per second (x3 in the world)
-    static constexpr float kTurnSpeed = 150.0f;    // degrees per second
-    static constexpr float kJumpHeight = 3.0f;     // world units above the jump's start
-    static constexpr float kPoolEdge = 24.0f;      // beyond it the hero stands on the deck
-    static constexpr float kDeckHeight = 1.5f;     // world height of the deck
-    static constexpr float kTailSwingLimit = 8.0f; // degrees either way
-    static constexpr double kMouseDegreesPerPixel = 0.01;
     static constexpr float kZoomStep = 2.0f; // world units per wheel event
-    static constexpr float kStepUp = 0.1f;   // model units lifted at a bump (0.3 world)
 
     // Publishes the process-wide pointers, installs the key and scroll callbacks (which queue
     // what they receive for the next tick) and hides the cursor.
@@ -50,9 +42,8 @@ class InputHandler {
     // readKeyboard() adds the keys held now (arrows, space) to the pad's.
     void readKeyboard(InputRecord& record);
     // Then one tick of hero control from `record` alone, `seconds` long, while a game runs:
-    // jump and fall, turn and run, the bump test, the tail, the right stick's look, then
-    // mouse look by the pointer's movement, which turns the hero (also putting the tail on
-    // the body's final placement) and tilts the camera.
+    // the coordinator's HeroControl moves the hero (on the platform the rules last found),
+    // and the right stick and the pointer tilt the camera.
     void step(float seconds, const InputRecord& record);
 
     // Once per frame: the pointer's movement since the last frame is added to the next
@@ -67,6 +58,9 @@ class InputHandler {
     static void queueScroll(GLFWwindow* window, double xOffset, double yOffset);
     // While set, the player's keys, pointer, wheel and pad do not play: a replay does.
     static bool replaying;
+    // While set (the start screen's demo plays), the player's presses are still queued, each
+    // one to end the demo.
+    static bool watchingDemo;
 
     // Moves the hero's body by `offset` in its own (turned and scaled) frame.
     void moveHero(glm::vec3 offset);
@@ -78,10 +72,6 @@ class InputHandler {
     static void onScroll(GLFWwindow* window, double xOffset, double yOffset);
 
     GLFWwindow* window; // not owned
-    bool falling = false;
-    bool jumping = false;
-    float jumpStartY = 0.0f; // world y where the current jump began
-    bool tailSwingUp = true;
     GamepadInput gamepad;
     double cursorX = 0.0;
     double cursorY = 0.0;
@@ -89,16 +79,6 @@ class InputHandler {
     int centerY = 0;
     float pointerX = 0.0f; // pointer movement not yet given to a tick, pixels
     float pointerY = 0.0f;
-
-  private:
-    // Decides this step's vertical move: rising while `jumpHeld` (space or A), else falling
-    // unless the hero stands on its platform or on the deck.
-    float jumpOrFall(float step, bool jumpHeld);
-    // Takes back a forward move into the side of the current platform, stepping up onto it
-    // when the hero is high enough.
-    void bumpTest(float forward);
-    // Swings the tail to and fro between the limits.
-    void swingTail(float step);
 };
 
 } // namespace loop

@@ -135,6 +135,9 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
     case GLFW_KEY_M:
         globalSoundHandler->toggleMute();
         break;
+    case GLFW_KEY_G:
+        loop->toggleGhost();
+        break;
     case GLFW_KEY_F1:
         loop->showHelp = !loop->showHelp;
         break;
@@ -170,9 +173,7 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
 
 void startGame() {
     LoopHelper* loop = globalLoopHelper;
-    loop->started = true;
-    loop->world->reset();
-    loop->gameState->restart();
+    loop->beginGame();
     globalCamera->attached = true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/ReplayRecorder.h"
 #include "game/StateHash.h"
 #include "input/InputHandler.h"
+#include "input/StartScreenDemo.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdio>
@@ -22,6 +23,11 @@ ReplaySteps::ReplaySteps(InputHandler* inputHandler, LoopHelper* loopHelper,
 
 ReplaySteps::~ReplaySteps() {
     InputHandler::replaying = false;
+    InputHandler::watchingDemo = false;
+}
+
+void ReplaySteps::offerDemo(std::unique_ptr<StartScreenDemo> offered) {
+    demo = std::move(offered);
 }
 
 bool ReplaySteps::finished() const {
@@ -34,7 +40,8 @@ std::uint64_t ReplaySteps::stateHash() const {
 
 InputRecord ReplaySteps::nextRecord() {
     if (replay == nullptr) {
-        return FrameSteps::nextRecord();
+        return demo != nullptr ? demo->next(FrameSteps::nextRecord(), *loopHelper)
+                               : FrameSteps::nextRecord();
     }
     while (run < replay->runs.size() && playedOfRun >= replay->runs[run].ticks) {
         ++run;
@@ -54,6 +61,9 @@ void ReplaySteps::afterTick(const InputRecord& record) {
         if (tick % ReplayFile::kHashInterval == 0) {
             recorder->check(tick, stateHash());
         }
+    }
+    if (demo != nullptr) {
+        demo->after(*loopHelper);
     }
     if (replay == nullptr) {
         return;

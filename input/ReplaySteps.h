@@ -3,6 +3,7 @@
 #include "input/FrameSteps.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class ReplayFile;
@@ -10,6 +11,7 @@ class ReplayRecorder;
 
 namespace orvel {
 namespace loop {
+class StartScreenDemo;
 
 // The frame steps of a game that is recorded or replayed. Recording writes every tick's input
 // and, every ReplayFile::kHashInterval ticks, the state's hash. Replaying plays the file's
@@ -25,6 +27,10 @@ class ReplaySteps : public FrameSteps {
     ~ReplaySteps() override;
 
     bool finished() const override;
+    // Plays `demo` on the start screen when it has waited long enough (player's games only).
+    void offerDemo(std::unique_ptr<StartScreenDemo> demo);
+    // The demo offered, if any.
+    StartScreenDemo* startScreenDemo() const { return demo.get(); }
     // For a fast replay: ticks as fast as they run, until the replay is finished or
     // `wallSeconds` of wall-clock time have passed; the hero is then drawn as it stands.
     void advanceFast(double wallSeconds);
@@ -49,6 +55,7 @@ class ReplaySteps : public FrameSteps {
     std::int64_t playedOfRun = 0;
     size_t nextCheck = 0; // the replay's next hash
     std::string divergenceLine;
+    std::unique_ptr<StartScreenDemo> demo;
 };
 
 } // namespace loop

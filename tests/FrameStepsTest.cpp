@@ -58,9 +58,9 @@ class FrameStepsTest : public KeyboardFixture {
         body()->rotationMatrix = glm::mat4(1.0f);
         loop->gameState->restart();
         loop->world->hero->tailSwing = 0.0f;
-        input->tailSwingUp = true;
-        input->falling = false;
-        input->jumping = false;
+        loop->heroControl.tailSwingUp = true;
+        loop->heroControl.falling = false;
+        loop->heroControl.jumping = false;
         loop->statusMessage->show("Wire Frame Enabled");
     }
     SceneObject* first(int type) {

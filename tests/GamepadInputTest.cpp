@@ -312,8 +312,8 @@ TEST_F(GamepadGameTest, StickAndDpadRunAndTurnAsTheArrowsDo) {
     // a second.
     const int count = 12;
     const float seconds = 1.0f / 60.0f;
-    const float run = count * seconds * orvel::loop::InputHandler::kMoveSpeed * 3.0f;
-    const float turn = count * seconds * orvel::loop::InputHandler::kTurnSpeed;
+    const float run = count * seconds * HeroControl::kMoveSpeed * 3.0f;
+    const float turn = count * seconds * HeroControl::kTurnSpeed;
     const std::vector<Case> cases = {
         {"resting pad", pad().triggersAtRest(), 0.0f, 0.0f},
         {"stick inside the dead zone", pad().axis(GLFW_GAMEPAD_AXIS_LEFT_Y, -0.2f), 0.0f, 0.0f},
@@ -345,8 +345,8 @@ TEST_F(GamepadGameTest, AJumpsAsSpaceDoes) {
     steps(1, 0.0f, pad());
     // Rises while A is held to the jump's height (overshooting by less than a step of a
     // quarter unit), then falls back to the deck once A is let go.
-    const float deck = orvel::loop::InputHandler::kDeckHeight;
-    const float top = deck + orvel::loop::InputHandler::kJumpHeight;
+    const float deck = HeroControl::kDeckHeight;
+    const float top = deck + HeroControl::kJumpHeight;
     float highest = heroPosition().y;
     for (int i = 0; i < 14; ++i) {
         steps(1, 1.0f / 60.0f, pad().press(GLFW_GAMEPAD_BUTTON_A));

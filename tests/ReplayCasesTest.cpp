@@ -78,6 +78,14 @@ class ReplayCasesTest : public ReplayFixture {
 };
 
 // Plans: what the player does after S.
+void catchEveryMouse(ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+    while (t.loop->gameState->miceLeft > 0 && !t.loop->gameState->isOver()) {
+        SceneObject* mouse = t.nearest(Mouse);
+        ASSERT_NE(mouse, nullptr);
+        ASSERT_TRUE(p.reach(mouse, ticks)) << t.loop->gameState->miceLeft << " left";
+    }
+}
+
 void untilOver(ReplayPlanner& planner, std::vector<InputRecord>& ticks, LoopHelper& loop,
                const InputRecord& input) {
     while (!loop.gameState->isOver()) {
@@ -177,11 +185,7 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
          }},
         {"win", kOpenRunSeed,
          [&](ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
-             while (t.loop->gameState->miceLeft > 0 && !t.loop->gameState->isOver()) {
-                 SceneObject* mouse = t.nearest(Mouse);
-                 ASSERT_NE(mouse, nullptr);
-                 ASSERT_TRUE(p.reach(mouse, ticks)) << t.loop->gameState->miceLeft << " left";
-             }
+             catchEveryMouse(t, p, ticks);
              p.hold(InputRecord(), 30, ticks);
          },
          [](ReplayCasesTest& t, const ReplayFile&) {
@@ -209,4 +213,27 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
         EXPECT_EQ(played.hash, file->end.hash);
         c.check(*this, *file);
     }
+}
+
+// The start screen's demo (data/Replays/demo.replay), installed with the game: a short won game
+// on a layout of its own, which must play to its end on this build. Renewed with the test
+// replays.
+TEST_F(ReplayCasesTest, TheDemoPlaysToItsEndOnThisBuild) {
+    constexpr unsigned int kDemoSeed = 4242u;
+    constexpr int kAfterTheWin = 180; // ticks: "YOU WON!" stays a while before the demo ends
+    const std::string path = LIDORRA_DEMO_REPLAY;
+    if (std::getenv("LIDORRA_RENEW_REPLAYS") != nullptr) {
+        renew(path, kDemoSeed, [&](ReplayPlanner& p, std::vector<InputRecord>& ticks) {
+            catchEveryMouse(*this, p, ticks);
+            p.hold(InputRecord(), kAfterTheWin, ticks);
+        });
+    }
+    std::string fault;
+    const std::optional<ReplayFile> file = ReplayFile::load(path, fault);
+    ASSERT_TRUE(file) << fault;
+    const Played played = replay(path, orvel::loop::FrameSteps::kMaxFrameGameTime);
+    EXPECT_EQ(played.divergence, "");
+    EXPECT_EQ(played.ticks, file->end.tick);
+    EXPECT_EQ(played.hash, file->end.hash);
+    EXPECT_TRUE(loop->gameState->isWon());
 }

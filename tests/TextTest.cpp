@@ -272,8 +272,8 @@ TEST_F(TextTest, HelpOverlayFillsTheLowerPartInTwoColumns) {
         }
         return count;
     };
-    // The first line starts 55% down the window; nothing above it.
-    const int firstBaseline = static_cast<int>(kHeight * (1.0f - 0.55f)) - 26;
+    // The first line starts half-way down the window; nothing above it.
+    const int firstBaseline = static_cast<int>(kHeight * (1.0f - 0.5f)) - 26;
     EXPECT_EQ(litIn(0, kWidth, firstBaseline + 20, kHeight), 0);
     EXPECT_GT(litIn(0, kWidth / 2 - 2, 0, firstBaseline + 20), 100);  // controls
     EXPECT_GT(litIn(kWidth / 2, kWidth, 0, firstBaseline + 20), 100); // render toggles

@@ -24,6 +24,7 @@ std::string turnKeys(const HelpOverlay::Keys& keys) {
 
 std::vector<HelpLine> linesFor(const HelpOverlay::Keys& keys) {
     return {
+        {"G - Ghost of your best run", 0.01f, 0.5f},
         {keys.pause + " - Pause game", 0.01f, 0.55f},
         {"M - Mute/Unmute", 0.01f, 0.6f},
         {"E - (De-)Attach camera to/from Hero", 0.01f, 0.65f},

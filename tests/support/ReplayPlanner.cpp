@@ -63,10 +63,10 @@ ReplayPlanner::Snapshot ReplayPlanner::save() const {
                     hero.body->rotationMatrix,
                     hero.tail->modelMatrix,
                     hero.tailSwing,
-                    input->falling,
-                    input->jumping,
-                    input->jumpStartY,
-                    input->tailSwingUp,
+                    loop->heroControl.falling,
+                    loop->heroControl.jumping,
+                    loop->heroControl.jumpStartY,
+                    loop->heroControl.tailSwingUp,
                     state.timeLeft,
                     state.miceLeft,
                     state.lives,
@@ -93,10 +93,10 @@ void ReplayPlanner::restore(const Snapshot& s) {
     hero.body->rotationMatrix = s.bodyRotation;
     hero.tail->modelMatrix = s.tail;
     hero.tailSwing = s.tailSwing;
-    input->falling = s.falling;
-    input->jumping = s.jumping;
-    input->jumpStartY = s.jumpStartY;
-    input->tailSwingUp = s.tailSwingUp;
+    loop->heroControl.falling = s.falling;
+    loop->heroControl.jumping = s.jumping;
+    loop->heroControl.jumpStartY = s.jumpStartY;
+    loop->heroControl.tailSwingUp = s.tailSwingUp;
     state.timeLeft = s.timeLeft;
     state.miceLeft = s.miceLeft;
     state.lives = s.lives;
@@ -145,7 +145,7 @@ void ReplayPlanner::play(const Move& move, std::vector<InputRecord>& played) {
     for (int i = 0; i < kMaxWaitTicks && !loop->gameState->isOver(); ++i) {
         const float before = loop->world->hero->body->position().y;
         hold(InputRecord(), 1, played);
-        if (!input->falling && loop->world->hero->body->position().y == before) {
+        if (!loop->heroControl.falling && loop->world->hero->body->position().y == before) {
             break;
         }
     }

@@ -1,0 +1,89 @@
+#include "game/BestRun.h"
+
+#include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
+#include "platform/Report.h"
+#include "platform/UserFolder.h"
+
+#include <algorithm>
+
+BestRun::BestRun(std::string file, bool bestTimeKept) : file(std::move(file)) {
+    if (this->file.empty()) {
+        return;
+    }
+    const platform::FileContents contents = platform::readRegularFile(this->file, kLargestFile);
+    if (contents.problem == platform::FileProblem::Missing) {
+        if (bestTimeKept) {
+            platform::report("Best run file " + this->file +
+                                 " is missing; no ghost until the next best time",
+                             platform::Stream::Error);
+        }
+        return;
+    }
+    if (contents.problem == platform::FileProblem::NotRegular ||
+        contents.problem == platform::FileProblem::Unreadable) {
+        platform::report("Best run file " + this->file +
+                             " cannot be read; no ghost until the next best time",
+                         platform::Stream::Error);
+        return;
+    }
+    std::string fault = "is too large";
+    if (contents) {
+        kept = ReplayFile::parse(contents.bytes, fault);
+        if (kept && kept->runs.empty()) {
+            fault = "holds no tick";
+            kept.reset();
+        }
+    }
+    if (!kept) {
+        platform::report("Best run file " + this->file + " is damaged (" + fault +
+                             "); no ghost until the next best time",
+                         platform::Stream::Error);
+    }
+}
+
+std::string BestRun::defaultFile() {
+    return platform::userFile("XDG_DATA_HOME", ".local/share", kFileName);
+}
+
+void BestRun::begin(unsigned int seed, const std::string& gameVersion, int tickRate) {
+    recording = ReplayFile();
+    recording.gameVersion = gameVersion;
+    recording.seed = seed;
+    recording.tickRate = tickRate;
+}
+
+bool BestRun::played(const InputRecord& input, int pauseKey) {
+    InputRecord stored = input;
+    stored.keys.erase(std::remove(stored.keys.begin(), stored.keys.end(), pauseKey),
+                      stored.keys.end());
+    // A hash line ends the run before it, as the file is read.
+    const bool afterHash = recording.end.tick % ReplayFile::kHashInterval == 0;
+    if (recording.runs.empty() || afterHash || recording.runs.back().input != stored) {
+        recording.runs.push_back(ReplayFile::Run{0, stored});
+    }
+    recording.runs.back().ticks += 1;
+    recording.end.tick += 1;
+    return recording.end.tick % ReplayFile::kHashInterval == 0;
+}
+
+void BestRun::check(std::uint64_t stateHash) {
+    recording.checks.push_back(ReplayFile::Check{recording.end.tick, stateHash});
+}
+
+void BestRun::keep(std::uint64_t stateHash) {
+    recording.end.hash = stateHash;
+    kept = recording;
+    if (file.empty()) {
+        return;
+    }
+    const std::string text = recording.text();
+    // A run longer than the reader takes would be damage at the next start.
+    const std::string problem = text.size() > kLargestFile ? "the run is too long to be read back"
+                                                           : platform::replaceFile(file, text);
+    if (!problem.empty() && !writeFailureReported) {
+        writeFailureReported = true;
+        platform::report("Best run cannot be kept in " + file + ": " + problem,
+                         platform::Stream::Error);
+    }
+}

@@ -1,0 +1,88 @@
+#include "game/Ghost.h"
+
+#include "render/Model.h"
+#include "render/ObjectType.h"
+#include "render/SceneObject.h"
+
+#include <GL/glew.h>
+
+Ghost::Ghost(Hero cat) : cat(cat) {
+    kept = HeroPose::of(this->cat);
+}
+
+Ghost::~Ghost() {
+    delete cat.body;
+    delete cat.tail;
+}
+
+void Ghost::setRun(std::optional<ReplayFile> run) {
+    best = std::move(run);
+}
+
+void Ghost::restart(const Hero& start, const orvel::scene::SceneObject* startPlatform) {
+    HeroPose::of(start).applyTo(cat);
+    cat.tailSwing = start.tailSwing;
+    control = HeroControl();
+    control.jumpStartY = cat.body->position().y;
+    onPlatform = true;
+    platform = startPlatform;
+    runIndex = 0;
+    playedOfRun = 0;
+    played = 0;
+    kept = HeroPose::of(cat);
+}
+
+void Ghost::keepPose() {
+    kept = HeroPose::of(cat);
+}
+
+void Ghost::step(float seconds, const std::vector<orvel::scene::SceneObject*>& objects) {
+    if (!best || platform == nullptr) {
+        return;
+    }
+    while (runIndex < best->runs.size() && playedOfRun >= best->runs[runIndex].ticks) {
+        ++runIndex;
+        playedOfRun = 0;
+    }
+    if (runIndex >= best->runs.size()) {
+        return; // the run is over: the ghost stands where it won
+    }
+    ++playedOfRun;
+    ++played;
+    control.step(seconds, best->runs[runIndex].input, cat, {onPlatform, platform});
+    // The platform as the rules find the hero's: the last solid it overlaps, in list order.
+    onPlatform = false;
+    const glm::vec3 position = cat.body->position();
+    for (const orvel::scene::SceneObject* object : objects) {
+        if (object->objectType == Solid &&
+            glm::length(object->position() - position) < object->radius + cat.body->radius) {
+            platform = object;
+            onPlatform = true;
+        }
+    }
+}
+
+void Ghost::draw(float blend, int minFilter, int magFilter, bool sceneBlending) {
+    const HeroPose present = HeroPose::of(cat);
+    if (blend < 1.0f) {
+        HeroPose::between(kept, present, blend).applyTo(cat);
+    }
+    // A fixed share of the cat over what lies behind it, whatever its texture's alpha; it
+    // hides nothing, so it writes no depth.
+    glEnable(GL_BLEND);
+    glBlendColor(0.0f, 0.0f, 0.0f, kOpacity);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (orvel::scene::Model* part : {cat.body, cat.tail}) {
+        part->setTextureFilter(minFilter, magFilter);
+        part->draw();
+    }
+    glDepthMask(GL_TRUE);
+    if (sceneBlending) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ZERO, GL_ONE);
+    }
+    present.applyTo(cat);
+}

@@ -1,0 +1,163 @@
+#include "input/StartScreenDemo.h"
+
+#include "audio/SoundHandler.h"
+#include "game/GamePath.h"
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/KeyBindings.h"
+#include "game/LoopHelper.h"
+#include "game/Settings.h"
+#include "game/SettingsScreen.h"
+#include "game/StateHash.h"
+#include "game/World.h"
+#include "input/FrameSteps.h"
+#include "input/Globals.h"
+#include "input/InputHandler.h"
+#include "platform/Report.h"
+#include "view/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace orvel {
+namespace loop {
+
+std::unique_ptr<StartScreenDemo> StartScreenDemo::fromEnvironment() {
+    const char* wanted = std::getenv("LIDORRA_DEMO");
+    if (wanted != nullptr && std::string(wanted) == "0") {
+        return nullptr;
+    }
+    double seconds = kIdleSeconds;
+    if (const char* after = std::getenv("LIDORRA_DEMO_AFTER")) {
+        char* end = nullptr;
+        const double value = std::strtod(after, &end);
+        if (end != after && *end == '\0' && std::isfinite(value) && value > 0.0) {
+            seconds = value;
+        }
+    }
+    std::string fault;
+    std::optional<ReplayFile> demo = ReplayFile::load(kFile, fault);
+    if (!demo) {
+        platform::report(fault + "; the start screen shows no demo", platform::Stream::Error);
+        return nullptr;
+    }
+    const auto ticks = static_cast<std::int64_t>(std::ceil(seconds * FrameSteps::kTicksPerSecond));
+    return std::make_unique<StartScreenDemo>(std::move(*demo), kFile, ticks);
+}
+
+StartScreenDemo::StartScreenDemo(ReplayFile demo, std::string name, std::int64_t idleTicks)
+    : demo(std::move(demo)), name(std::move(name)), idle(idleTicks) {}
+
+StartScreenDemo::~StartScreenDemo() {
+    delete camera;
+}
+
+InputRecord StartScreenDemo::next(const InputRecord& player, LoopHelper& loop) {
+    const bool pressed = !player.keys.empty();
+    if (!playingNow) {
+        const bool settingsOpen = loop.settingsScreen != nullptr && loop.settingsScreen->isOpen();
+        const bool waiting = !loop.started && !loop.paused && !settingsOpen && !broken;
+        if (!idle.tick(waiting, pressed)) {
+            return player;
+        }
+        begin(loop);
+        return demoRecord(loop);
+    }
+    if (pressed) {
+        const int start = loop.playerSettings().keys.key(KeyBindings::Start);
+        const bool starts =
+            std::find(player.keys.begin(), player.keys.end(), start) != player.keys.end();
+        end(loop);
+        InputRecord record;
+        if (starts) {
+            record.keys.push_back(start);
+        }
+        return record;
+    }
+    return demoRecord(loop);
+}
+
+InputRecord StartScreenDemo::demoRecord(const LoopHelper& loop) {
+    while (run < demo.runs.size() && playedOfRun >= demo.runs[run].ticks) {
+        ++run;
+        playedOfRun = 0;
+    }
+    if (run >= demo.runs.size()) {
+        return InputRecord(); // not reached: the demo ends after its last tick
+    }
+    ++playedOfRun;
+    ++played;
+    // Recorded with the default keys: each press stands for its command on the player's key.
+    InputRecord record = demo.runs[run].input;
+    for (int& key : record.keys) {
+        key = loop.playerSettings().keys.inPlaceOf(key);
+    }
+    return record;
+}
+
+void StartScreenDemo::after(LoopHelper& loop) {
+    if (!playingNow) {
+        return;
+    }
+    while (nextCheck < demo.checks.size() && demo.checks[nextCheck].tick < played) {
+        ++nextCheck;
+    }
+    std::optional<std::uint64_t> recorded;
+    if (nextCheck < demo.checks.size() && demo.checks[nextCheck].tick == played) {
+        recorded = demo.checks[nextCheck].hash;
+    } else if (played == demo.end.tick) {
+        recorded = demo.end.hash;
+    }
+    if (recorded && *recorded != StateHash::of(*loop.gameState, *loop.world)) {
+        platform::reportOnce("Demo " + name + " plays differently on this build (from tick " +
+                             std::to_string(played) + "); the start screen shows no demo");
+        broken = true;
+        end(loop);
+        return;
+    }
+    if (played >= demo.end.tick) {
+        end(loop);
+    }
+}
+
+void StartScreenDemo::begin(LoopHelper& loop) {
+    playingNow = true;
+    run = 0;
+    playedOfRun = 0;
+    played = 0;
+    nextCheck = 0;
+    ownSeed = loop.world->path->seed;
+    delete camera;
+    camera = new orvel::scene::Camera(*loop.camera);
+    loop.demoPlaying = true;
+    InputHandler::replaying = true;
+    InputHandler::watchingDemo = true;
+    // The demo's game as it was recorded: its layout, from a game just built.
+    loop.world->path->layOut(demo.seed);
+    loop.world->reset();
+    *loop.camera = orvel::scene::Camera(loop.world->hero->body);
+    loop.camera->attached = false;
+    loop.showStartScreen();
+}
+
+void StartScreenDemo::end(LoopHelper& loop) {
+    playingNow = false;
+    idle.restart();
+    loop.demoPlaying = false;
+    InputHandler::replaying = false;
+    InputHandler::watchingDemo = false;
+    gameRunning = false;
+    SoundHandler* sound = loop.gameState->sound;
+    if (sound->musicEngine != nullptr) {
+        sound->musicEngine->stopAllSounds();
+    }
+    loop.world->path->layOut(ownSeed);
+    *loop.camera = *camera;
+    delete camera;
+    camera = nullptr;
+    loop.showStartScreen();
+}
+
+} // namespace loop
+} // namespace orvel

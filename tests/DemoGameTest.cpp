@@ -1,0 +1,50 @@
+// The start screen's demo in the real game: with a short wait asked for, the demo comes on
+// by itself, a key brings the start screen back, and S during the demo starts a game at once.
+
+#include "GameWindow.h"
+#include "TestSeeds.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// A smaller window than the default keeps the software renderer at a few frames a second.
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+} // namespace
+
+TEST(DemoGameTest, TheDemoComesOnByItselfAKeyEndsItAndSStartsAGame) {
+    GameWindow game(kWidth, kHeight, {std::to_string(kWidth), std::to_string(kHeight), "60"},
+                    {{"LIDORRA_SEED", std::to_string(kOpenRunSeed)},
+                     {"LIDORRA_DEMO", "1"},
+                     {"LIDORRA_DEMO_AFTER", "1"}});
+    ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+    const TextProbe prompt = game.prompt();
+    const TextProbe demo = game.notice("DEMO - press S to play", 0.6f);
+    const TextProbe fullTime =
+        TextProbe(kWidth, kHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
+
+    ASSERT_TRUE(game.waitShown(prompt, 120.0)) << "no start prompt";
+    ASSERT_TRUE(game.waitShown(demo, 120.0)) << "no demo after the wait";
+    // The demo's own game runs: its clock leaves 01:30.
+    EXPECT_TRUE(game.waitGone(fullTime));
+
+    game.tap("x");
+    ASSERT_TRUE(game.waitShown(prompt)) << "a key did not bring the start screen back";
+    const Screenshot back(game.window);
+    EXPECT_FALSE(demo.shownIn(back));
+    EXPECT_TRUE(fullTime.shownIn(back)) << "the start screen is that of a new game";
+
+    // A second wait, a second demo; S now starts the player's game at once.
+    ASSERT_TRUE(game.waitShown(demo, 120.0)) << "no demo after the second wait";
+    game.tap("s");
+    EXPECT_TRUE(game.waitGone(demo)) << "S did not end the demo";
+    EXPECT_FALSE(prompt.shownIn(Screenshot(game.window)))
+        << "S ended the demo without starting a game";
+
+    game.tap("Escape");
+    EXPECT_EQ(game.game->wait(60.0), 0);
+    EXPECT_EQ(game.game->output, "");
+}
