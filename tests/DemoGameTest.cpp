@@ -19,7 +19,7 @@ TEST(DemoGameTest, TheDemoComesOnByItselfAKeyEndsItAndSStartsAGame) {
     GameWindow game(kWidth, kHeight, {std::to_string(kWidth), std::to_string(kHeight), "60"},
                     {{"LIDORRA_SEED", std::to_string(kOpenRunSeed)},
                      {"LIDORRA_DEMO", "1"},
-                     {"LIDORRA_DEMO_AFTER", "1"}});
+                     {"LIDORRA_DEMO_AFTER", "3"}});
     ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
     const TextProbe prompt = game.prompt();
     const TextProbe demo = game.notice("DEMO - press S to play", 0.6f);
@@ -32,10 +32,23 @@ TEST(DemoGameTest, TheDemoComesOnByItselfAKeyEndsItAndSStartsAGame) {
     EXPECT_TRUE(game.waitGone(fullTime));
 
     game.tap("x");
-    ASSERT_TRUE(game.waitShown(prompt)) << "a key did not bring the start screen back";
-    const Screenshot back(game.window);
-    EXPECT_FALSE(demo.shownIn(back));
-    EXPECT_TRUE(fullTime.shownIn(back)) << "the start screen is that of a new game";
+    // The wait for the next demo starts again at once: the start screen is judged on the first
+    // picture that shows it, not on a later one the next demo may already have.
+    bool demoShown = true;
+    bool newGame = false;
+    ASSERT_TRUE(game.waitFor(
+        [&](const Screenshot& shot) {
+            if (!prompt.shownIn(shot)) {
+                return false;
+            }
+            demoShown = demo.shownIn(shot);
+            newGame = fullTime.shownIn(shot);
+            return true;
+        },
+        60.0))
+        << "a key did not bring the start screen back";
+    EXPECT_FALSE(demoShown);
+    EXPECT_TRUE(newGame) << "the start screen is that of a new game";
 
     // A second wait, a second demo; S now starts the player's game at once.
     ASSERT_TRUE(game.waitShown(demo, 120.0)) << "no demo after the second wait";
