@@ -71,6 +71,22 @@ class ReplayCasesTest : public ReplayFixture {
         });
     }
 
+    // Replays the committed file at `path` and expects it to play to its recorded end with no
+    // divergence; returns the file, empty when it cannot be read.
+    std::optional<ReplayFile> expectPlaysToItsEnd(const std::string& path) {
+        std::string fault;
+        std::optional<ReplayFile> file = ReplayFile::load(path, fault);
+        EXPECT_TRUE(file) << fault;
+        if (!file) {
+            return file;
+        }
+        const Played played = replay(path, orvel::loop::FrameSteps::kMaxFrameGameTime);
+        EXPECT_EQ(played.divergence, "");
+        EXPECT_EQ(played.ticks, file->end.tick);
+        EXPECT_EQ(played.hash, file->end.hash);
+        return file;
+    }
+
     // The ticks a replay played from S (that tick included) to its end.
     static std::int64_t ticksAfterStart(const ReplayFile& file) {
         return file.end.tick - kStartScreenTicks;
@@ -204,13 +220,8 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
                 c.plan(*this, p, ticks);
             });
         }
-        std::string fault;
-        const std::optional<ReplayFile> file = ReplayFile::load(path, fault);
-        ASSERT_TRUE(file) << fault;
-        const Played played = replay(path, orvel::loop::FrameSteps::kMaxFrameGameTime);
-        EXPECT_EQ(played.divergence, "");
-        EXPECT_EQ(played.ticks, file->end.tick);
-        EXPECT_EQ(played.hash, file->end.hash);
+        const std::optional<ReplayFile> file = expectPlaysToItsEnd(path);
+        ASSERT_TRUE(file);
         c.check(*this, *file);
     }
 }
@@ -228,12 +239,6 @@ TEST_F(ReplayCasesTest, TheDemoPlaysToItsEndOnThisBuild) {
             p.hold(InputRecord(), kAfterTheWin, ticks);
         });
     }
-    std::string fault;
-    const std::optional<ReplayFile> file = ReplayFile::load(path, fault);
-    ASSERT_TRUE(file) << fault;
-    const Played played = replay(path, orvel::loop::FrameSteps::kMaxFrameGameTime);
-    EXPECT_EQ(played.divergence, "");
-    EXPECT_EQ(played.ticks, file->end.tick);
-    EXPECT_EQ(played.hash, file->end.hash);
+    ASSERT_TRUE(expectPlaysToItsEnd(path));
     EXPECT_TRUE(loop->gameState->isWon());
 }
