@@ -1,5 +1,6 @@
 #include "game/BestTime.h"
 
+#include "FileContents.h"
 #include "ReportLines.h"
 #include "TempDir.h"
 
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 class BestTimeTest : public ::testing::Test {
   protected:
@@ -126,7 +120,7 @@ TEST_F(BestTimeTest, ALinkPlantedBesideTheFileNeverRedirectsTheWrite) {
     }
     BestTime(file()).recordWin(30.0);
     EXPECT_EQ(BestTime(file()).best(), 30.0);
-    EXPECT_EQ(contentsOf(victim), "precious\n");
+    EXPECT_EQ(support::contentsOf(victim), "precious\n");
 }
 
 TEST_F(BestTimeTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
@@ -155,11 +149,11 @@ TEST_F(BestTimeTest, AWriteCutOffBeforeItsRenameLeavesTheKeptFileWhole) {
         EXPECT_EQ(std::filesystem::path(temporary).parent_path(),
                   std::filesystem::path(file()).parent_path())
             << "the rename must not cross file systems";
-        EXPECT_EQ(contentsOf(temporary), "70.000\n");
+        EXPECT_EQ(support::contentsOf(temporary), "70.000\n");
         // The game stops here, as if killed: no rename.
     }
     EXPECT_EQ(BestTime(file()).best(), 40.0);
-    EXPECT_EQ(contentsOf(file()), "40.000\n");
+    EXPECT_EQ(support::contentsOf(file()), "40.000\n");
 
     // The next win writes over the leftover temporary file and completes.
     BestTime next(file());

@@ -18,10 +18,10 @@ using orvel::scene::Model;
 
 namespace {
 
-const float kTolerance = 1e-3f;
+const float kCameraTolerance = 1e-3f;
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    support::expectNear(actual, expected, what, kTolerance);
+void expectCameraNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+    support::expectNear(actual, expected, what, kCameraTolerance);
 }
 
 glm::vec3 position(const Camera& camera) {
@@ -60,12 +60,12 @@ TEST_F(CameraTest, StartsBehindAndAboveTheHeroLookingTwentyDegreesDown) {
     EXPECT_TRUE(camera.attached);
     EXPECT_FLOAT_EQ(camera.distance, 12.0f);
     EXPECT_FLOAT_EQ(camera.pitch, -20.0f);
-    expectNear(camera.target, {0.0f, 2.5f, 0.0f}, "target");
+    expectCameraNear(camera.target, {0.0f, 2.5f, 0.0f}, "target");
     // The hero faces +Z; its scale of 3 does not reach the camera.
-    expectNear(position(camera) - camera.target, {0.0f, 5.0441f, -10.9339f}, "offset");
+    expectCameraNear(position(camera) - camera.target, {0.0f, 5.0441f, -10.9339f}, "offset");
     const glm::vec3 view = forward(camera);
     EXPECT_NEAR(std::asin(-view.y) * 180.0f / 3.14159265f, 20.0f, 1e-3f);
-    EXPECT_NEAR(view.x, 0.0f, kTolerance);
+    EXPECT_NEAR(view.x, 0.0f, kCameraTolerance);
     EXPECT_GT(view.z, 0.0f);
     const glm::mat4 product = camera.viewMatrix * camera.cameraMatrix;
     for (int c = 0; c < 4; ++c) {
@@ -80,9 +80,9 @@ TEST_F(CameraTest, AttachedFollowsTheHerosPositionAndHeadingOnly) {
     hero->rotate(orvel::scene::axis::kVertical, 90.0f); // now facing +X
     hero->translate(glm::vec3(0.0f, 0.0f, 2.0f));       // 6 units along +X (scaled frame)
     camera.update();
-    expectNear(camera.target, {6.0f, 2.5f, 0.0f}, "target");
-    expectNear(position(camera) - camera.target, {-10.9339f, 5.0441f, 0.0f}, "offset");
-    expectNear(forward(camera), {0.9397f, -0.3420f, 0.0f}, "forward");
+    expectCameraNear(camera.target, {6.0f, 2.5f, 0.0f}, "target");
+    expectCameraNear(position(camera) - camera.target, {-10.9339f, 5.0441f, 0.0f}, "offset");
+    expectCameraNear(forward(camera), {0.9397f, -0.3420f, 0.0f}, "forward");
 }
 
 TEST_F(CameraTest, DetachedKeepsTheLastReadingWhileDistanceStillActs) {
@@ -93,15 +93,15 @@ TEST_F(CameraTest, DetachedKeepsTheLastReadingWhileDistanceStillActs) {
     hero->translate(glm::vec3(3.0f, 0.0f, 1.0f));
     camera.update();
     EXPECT_EQ(camera.cameraMatrix, frozen);
-    expectNear(camera.target, {0.0f, 2.5f, 0.0f}, "target");
+    expectCameraNear(camera.target, {0.0f, 2.5f, 0.0f}, "target");
 
     camera.distance = 0.0f; // one tilted unit above the hero's origin
     camera.update();
-    expectNear(position(camera) - camera.target, {0.0f, 0.9397f, 0.3420f}, "zoomed in");
+    expectCameraNear(position(camera) - camera.target, {0.0f, 0.9397f, 0.3420f}, "zoomed in");
 
     camera.attached = true; // snaps behind the moved hero
     camera.update();
-    expectNear(camera.target, glm::vec3(hero->modelMatrix[3]), "target");
+    expectCameraNear(camera.target, glm::vec3(hero->modelMatrix[3]), "target");
     EXPECT_EQ(camera.heroRotation, hero->rotationMatrix);
 }
 
@@ -120,7 +120,7 @@ TEST_F(CameraTest, UpVectorTiltsWithPitchWithoutLimit) {
         camera.update();
         SCOPED_TRACE(testing::Message() << "pitch " << camera.pitch);
         EXPECT_FLOAT_EQ(camera.pitch, -20.0f + row.addedPitch);
-        expectNear(camera.upVector(), row.up, "up");
+        expectCameraNear(camera.upVector(), row.up, "up");
         EXPECT_NEAR(glm::length(camera.upVector()), 1.0f, 1e-5f);
     }
 }

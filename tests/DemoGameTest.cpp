@@ -7,16 +7,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
-
-// A smaller window than the default keeps the software renderer at a few frames a second.
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
-} // namespace
+namespace {} // namespace
 
 TEST(DemoGameTest, TheDemoComesOnByItselfAKeyEndsItAndSStartsAGame) {
-    GameWindow game(kWidth, kHeight, {std::to_string(kWidth), std::to_string(kHeight), "60"},
+    GameWindow game(kGameWidth, kGameHeight,
+                    {std::to_string(kGameWidth), std::to_string(kGameHeight), "60"},
                     {{"LIDORRA_SEED", std::to_string(kOpenRunSeed)},
                      {"LIDORRA_DEMO", "1"},
                      {"LIDORRA_DEMO_AFTER", "3"}});
@@ -24,7 +19,7 @@ TEST(DemoGameTest, TheDemoComesOnByItselfAKeyEndsItAndSStartsAGame) {
     const TextProbe prompt = game.prompt();
     const TextProbe demo = game.notice("DEMO - press S to play", 0.6f);
     const TextProbe fullTime =
-        TextProbe(kWidth, kHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
+        TextProbe(kGameWidth, kGameHeight, "Time: 01:30", 0.001f, 0.001f, 1.0f, "Time: 01:");
 
     ASSERT_TRUE(game.waitShown(prompt, 120.0)) << "no start prompt";
     ASSERT_TRUE(game.waitShown(demo, 120.0)) << "no demo after the wait";

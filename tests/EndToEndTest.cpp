@@ -11,20 +11,17 @@
 
 namespace {
 
-// A smaller window than the default keeps the software renderer at a few frames a second.
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
 // A HUD line of the top-left corner; only the part not shared with `except` is probed.
 TextProbe hud(const std::string& text, float y, const std::string& except) {
-    return TextProbe(kWidth, kHeight, text, 0.001f, y, 1.0f, except);
+    return TextProbe(kGameWidth, kGameHeight, text, 0.001f, y, 1.0f, except);
 }
 
 } // namespace
 
 TEST(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     // The layout in which nothing stands ahead of the start ball.
-    GameWindow game(kWidth, kHeight, {std::to_string(kWidth), std::to_string(kHeight), "60"},
+    GameWindow game(kGameWidth, kGameHeight,
+                    {std::to_string(kGameWidth), std::to_string(kGameHeight), "60"},
                     {{"LIDORRA_SEED", std::to_string(kOpenRunSeed)}});
     ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
 
@@ -43,7 +40,7 @@ TEST(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     const TextProbe threeLives = hud("Life left: 3", 0.1f, "Life left: ");
 
     ASSERT_TRUE(game.waitShown(prompt, 120.0)) << "no start prompt";
-    ASSERT_TRUE(Screenshot(game.window).width == kWidth);
+    ASSERT_TRUE(Screenshot(game.window).width == kGameWidth);
     EXPECT_TRUE(fullTime.shownIn(Screenshot(game.window)));
 
     // S starts the game: the prompt goes and the clock runs.
@@ -101,13 +98,13 @@ TEST(EndToEndTest, PlayLoseRestartPauseAndQuit) {
     EXPECT_TRUE(game.waitFor(
         [&](const Screenshot& now) {
             int changed = 0;
-            for (int y = 0; y < kHeight; y += 4) {
-                for (int x = 0; x < kWidth; x += 4) {
+            for (int y = 0; y < kGameHeight; y += 4) {
+                for (int x = 0; x < kGameWidth; x += 4) {
                     changed += now.pixel(x, y)[0] != second.pixel(x, y)[0] ||
                                now.pixel(x, y)[1] != second.pixel(x, y)[1];
                 }
             }
-            return changed * 4 > (kWidth / 4) * (kHeight / 4); // over a quarter of it
+            return changed * 4 > (kGameWidth / 4) * (kGameHeight / 4); // over a quarter of it
         },
         60.0))
         << "F3 did not switch to the wire frame";

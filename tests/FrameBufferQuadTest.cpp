@@ -12,8 +12,8 @@ using orvel::scene::FrameBufferQuad;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kQuadWidth = 320;
+constexpr int kQuadHeight = 240;
 
 // Reads one pixel of the window (x from the left, y from the bottom).
 std::vector<unsigned char> windowPixel(int x, int y) {
@@ -34,26 +34,27 @@ void fillRect(int x, int y, int w, int h, float r, float g, float b) {
 } // namespace
 
 TEST(FrameBufferQuadTest, ShowsWhatWasRenderedIntoItTheRightWayUp) {
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kQuadWidth, kQuadHeight);
     const std::unique_ptr<Shader> screen = loadDataProgram("FrameBufferScreen");
-    FrameBufferQuad buffer(screen.get(), kWidth, kHeight);
+    FrameBufferQuad buffer(screen.get(), kQuadWidth, kQuadHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
     {
         EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
                   static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-        fillRect(0, 0, kWidth, kHeight, 0.2f, 0.4f, 0.6f);
-        fillRect(0, kHeight / 2, kWidth / 2, kHeight / 2, 1.0f, 0.0f, 0.0f); // top-left red
+        fillRect(0, 0, kQuadWidth, kQuadHeight, 0.2f, 0.4f, 0.6f);
+        fillRect(0, kQuadHeight / 2, kQuadWidth / 2, kQuadHeight / 2, 1.0f, 0.0f,
+                 0.0f); // top-left red
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, kWidth, kHeight);
+    glViewport(0, 0, kQuadWidth, kQuadHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     buffer.draw();
 
-    const std::vector<unsigned char> topLeft = windowPixel(kWidth / 4, kHeight * 3 / 4);
+    const std::vector<unsigned char> topLeft = windowPixel(kQuadWidth / 4, kQuadHeight * 3 / 4);
     EXPECT_EQ(topLeft, (std::vector<unsigned char>{255, 0, 0, 255}));
-    const std::vector<unsigned char> bottomRight = windowPixel(kWidth * 3 / 4, kHeight / 4);
+    const std::vector<unsigned char> bottomRight = windowPixel(kQuadWidth * 3 / 4, kQuadHeight / 4);
     EXPECT_NEAR(bottomRight[0], 51, 1);
     EXPECT_NEAR(bottomRight[1], 102, 1);
     EXPECT_NEAR(bottomRight[2], 153, 1);
@@ -70,14 +71,14 @@ TEST(FrameBufferQuadTest, ShowsWhatWasRenderedIntoItTheRightWayUp) {
 }
 
 TEST(FrameBufferQuadTest, TwoBuffersAddUpWithAdditiveBlending) {
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kQuadWidth, kQuadHeight);
     const std::unique_ptr<Shader> screen = loadDataProgram("FrameBufferScreen");
-    FrameBufferQuad first(screen.get(), kWidth, kHeight);
-    FrameBufferQuad second(screen.get(), kWidth, kHeight);
+    FrameBufferQuad first(screen.get(), kQuadWidth, kQuadHeight);
+    FrameBufferQuad second(screen.get(), kQuadWidth, kQuadHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, first.framebuffer);
-    fillRect(0, 0, kWidth, kHeight, 0.4f, 0.2f, 0.8f);
+    fillRect(0, 0, kQuadWidth, kQuadHeight, 0.4f, 0.2f, 0.8f);
     glBindFramebuffer(GL_FRAMEBUFFER, second.framebuffer);
-    fillRect(0, 0, kWidth, kHeight, 0.2f, 0.2f, 0.8f);
+    fillRect(0, 0, kQuadWidth, kQuadHeight, 0.2f, 0.2f, 0.8f);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -85,7 +86,7 @@ TEST(FrameBufferQuadTest, TwoBuffersAddUpWithAdditiveBlending) {
     glBlendFunc(GL_ONE, GL_ONE);
     first.draw();
     second.draw();
-    const std::vector<unsigned char> sum = windowPixel(kWidth / 2, kHeight / 2);
+    const std::vector<unsigned char> sum = windowPixel(kQuadWidth / 2, kQuadHeight / 2);
     EXPECT_NEAR(sum[0], 153, 2);
     EXPECT_NEAR(sum[1], 102, 2);
     EXPECT_EQ(sum[2], 255); // saturates at white

@@ -2,6 +2,8 @@
 
 #include "game/HeroPose.h"
 
+#include "Near.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -20,19 +22,6 @@ HeroPose pose(glm::vec3 position, float headingDegrees) {
     pose.bodyRotation = placement(glm::vec3(0.0f), headingDegrees, 1.0f);
     pose.tail = placement(position + glm::vec3(0.0f, 0.5f, 0.0f), headingDegrees + 5.0f, 3.0f);
     return pose;
-}
-
-::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected) {
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            if (std::fabs(actual[c][r] - expected[c][r]) > 1e-4f) {
-                return ::testing::AssertionFailure()
-                       << "element [" << c << "][" << r << "] is " << actual[c][r] << ", expected "
-                       << expected[c][r];
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -60,9 +49,9 @@ TEST(HeroPoseTest, ABlendMovesInAStraightLineAndTurnsAlongTheShorterArc) {
         const HeroPose blended =
             HeroPose::between(pose(c.from, c.fromHeading), pose(c.to, c.toHeading), c.t);
         const HeroPose expected = pose(c.position, c.heading);
-        EXPECT_TRUE(near(blended.body, expected.body));
-        EXPECT_TRUE(near(blended.bodyRotation, expected.bodyRotation));
-        EXPECT_TRUE(near(blended.tail, expected.tail));
+        EXPECT_TRUE(support::near(blended.body, expected.body));
+        EXPECT_TRUE(support::near(blended.bodyRotation, expected.bodyRotation));
+        EXPECT_TRUE(support::near(blended.tail, expected.tail));
     }
 }
 

@@ -3,6 +3,7 @@
 // the game's optional arguments, shows the start prompt and quits with Escape.
 
 #include "ChildProcess.h"
+#include "GameWindow.h"
 #include "Screenshot.h"
 #include "TempDir.h"
 #include "TextProbe.h"
@@ -18,10 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
 // The HUD's font in an install, and where Debian's fonts-ocr-a keeps it.
-const char* const kFont = "share/lidorra/Models/fonts/OCRAStd.otf";
+const char* const kInstalledFont = "share/lidorra/Models/fonts/OCRAStd.otf";
 const char* const kSystemFont = "/usr/share/fonts/truetype/ocr-a/OCRA.ttf";
 
 // Runs a command to its end; returns its exit status and keeps what it printed.
@@ -50,7 +49,7 @@ Installed installWithCmake(const fs::path& scratch) {
               0)
         << printed;
     // A copy of the font, as the prefix may be on a system without fonts-ocr-a.
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefix / kFont)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefix / kInstalledFont)));
     return {prefix, "bin"};
 }
 
@@ -88,28 +87,12 @@ Installed unpackDebianPackage(const fs::path& scratch) {
     EXPECT_FALSE(fs::exists(root / "usr/bin")) << "the command belongs in usr/games";
     // The font is fonts-ocr-a's, which the package depends on: the link points where that
     // package puts it, which stands in the unpacked root as it would on the system.
-    const fs::path font = root / "usr" / kFont;
+    const fs::path font = root / "usr" / kInstalledFont;
     EXPECT_TRUE(fs::is_symlink(font));
     fs::create_directories(root / "usr/share/fonts/truetype/ocr-a");
     fs::copy_file(kSystemFont, root / "usr/share/fonts/truetype/ocr-a/OCRA.ttf");
     EXPECT_TRUE(fs::is_regular_file(font)) << "the link does not reach the font";
     return {root / "usr", "games"};
-}
-
-std::string findGameWindow(pid_t pid, double timeoutSeconds) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::istringstream ids(
-            captureOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid),
-                           "--name", "^Lidorra with Sir Pelluric$"}));
-        std::string id;
-        if (ids >> id) {
-            return id;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return "";
 }
 
 } // namespace
@@ -124,8 +107,8 @@ TEST(InstalledGameTest, TheLidorraCommandStartsTheGameFromAnyFolder) {
         {"Debian package", unpackDebianPackage},
     };
     // Notices are drawn centred at 1.5 times the font size.
-    const TextProbe prompt(kWidth, kHeight, "Press 'S' to start the game...", TextProbe::kCentred,
-                           0.6f, 1.5f);
+    const TextProbe prompt(kGameWidth, kGameHeight, "Press 'S' to start the game...",
+                           TextProbe::kCentred, 0.6f, 1.5f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         TempDir scratch;
@@ -146,7 +129,8 @@ TEST(InstalledGameTest, TheLidorraCommandStartsTheGameFromAnyFolder) {
 
         // Started from a folder that has nothing of the game.
         TempDir elsewhere;
-        ChildProcess game(command.string(), {std::to_string(kWidth), std::to_string(kHeight), "60"},
+        ChildProcess game(command.string(),
+                          {std::to_string(kGameWidth), std::to_string(kGameHeight), "60"},
                           elsewhere.path.string());
         const std::string window = findGameWindow(game.pid, 120.0);
         ASSERT_FALSE(window.empty()) << "no window; output: " << game.output << game.errors;

@@ -1,6 +1,7 @@
 // The replay file without a window: what a recording writes reads back as it was, and every
 // kind of bad file is refused with one line that names the file and the fault.
 
+#include "FileContents.h"
 #include "TempDir.h"
 
 #include "game/InputRecord.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-InputRecord held(bool run, bool left, bool right, bool jump) {
+InputRecord heldRecord(bool run, bool left, bool right, bool jump) {
     InputRecord record;
     record.run = run;
     record.turnLeft = left;
@@ -37,9 +31,9 @@ std::vector<InputRecord> someTicks() {
     start.keys = {83};
     ticks.push_back(start);
     for (int i = 0; i < 50; ++i) {
-        ticks.push_back(held(true, i < 20, false, false));
+        ticks.push_back(heldRecord(true, i < 20, false, false));
     }
-    InputRecord look = held(true, false, true, true);
+    InputRecord look = heldRecord(true, false, true, true);
     look.pointerX = -3.0f;
     look.pointerY = 0.1f; // not a whole pixel, nor a float with a short decimal form
     look.padYaw = 87.25f;
@@ -47,7 +41,7 @@ std::vector<InputRecord> someTicks() {
     look.wheel = -2;
     look.keys = {80, 290, 80};
     ticks.push_back(look);
-    ticks.insert(ticks.end(), 5, held(false, false, false, true));
+    ticks.insert(ticks.end(), 5, heldRecord(false, false, false, true));
     return ticks;
 }
 
@@ -65,7 +59,7 @@ std::string recordedText(const std::vector<InputRecord>& ticks, std::uint64_t en
         }
     }
     EXPECT_TRUE(recorder->finish(static_cast<std::int64_t>(ticks.size()), endHash));
-    return readAll(path);
+    return support::contentsOf(path);
 }
 
 } // namespace
@@ -142,7 +136,7 @@ TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {
         EXPECT_EQ(fault.rfind("Replay " + path + ": ", 0), 0u) << fault;
         EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
         EXPECT_EQ(fault.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(readAll(path), c.content) << "the file was changed";
+        EXPECT_EQ(support::contentsOf(path), c.content) << "the file was changed";
     }
 }
 

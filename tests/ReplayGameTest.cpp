@@ -4,6 +4,7 @@
 // window opens.
 
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "GameWindow.h"
 #include "ReplayFixture.h"
 #include "TempDir.h"
@@ -22,13 +23,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ReplayGameTest : public ReplayFixture {
   protected:
@@ -97,7 +91,7 @@ TEST_F(ReplayGameTest, AReplayOfAnotherGameStopsAtItsFirstHashThatDiffers) {
     recordARun(path);
     // A turn taken otherwise just after the start: the cat is elsewhere from then on.
     std::string fault;
-    const std::optional<ReplayFile> original = ReplayFile::parse(readAll(path), fault);
+    const std::optional<ReplayFile> original = ReplayFile::parse(support::contentsOf(path), fault);
     ASSERT_TRUE(original) << fault;
     std::int64_t tick = 0;
     std::int64_t changedAt = -1;
@@ -230,7 +224,7 @@ TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens)
         std::vector<std::pair<std::string, std::string>> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
             files.emplace_back(entry.path().string(),
-                               entry.is_regular_file() ? readAll(entry.path()) : "");
+                               entry.is_regular_file() ? support::contentsOf(entry.path()) : "");
         }
         std::sort(files.begin(), files.end());
         return files;

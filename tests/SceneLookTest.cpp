@@ -40,8 +40,8 @@ using orvel::scene::Text;
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kLookWidth = 640;
+constexpr int kLookHeight = 480;
 const glm::vec3 kLampPosition(-20.0f, 30.0f, 15.0f);
 const glm::vec3 kCameraPosition(0.0f, 5.04f, 10.93f);
 const glm::vec3 kCameraTarget(0.0f, 0.8f, 0.0f);
@@ -143,7 +143,7 @@ class SceneLookTest : public ::testing::Test {
         writeFixtures();
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder.path);
-        context = std::make_unique<GlTestContext>(kWidth, kHeight);
+        context = std::make_unique<GlTestContext>(kLookWidth, kLookHeight);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         {
@@ -168,12 +168,12 @@ class SceneLookTest : public ::testing::Test {
         mouse->glow = true;
 
         shadowMap = std::make_unique<ShadowMapBuffer>(shaders->getShader("DepthBufferDebug"),
-                                                      kWidth, kHeight);
+                                                      kLookWidth, kLookHeight);
         screenBuffer = quad("FrameBufferScreen");
         sceneBuffer = quad("FrameBufferScreen");
         horizontalGlow = quad("HorizontalGlowBufferScreen");
         verticalGlow = quad("VerticalGlowBufferScreen");
-        text = std::make_unique<Text>(shaders->getShader("Font"), kWidth, kHeight);
+        text = std::make_unique<Text>(shaders->getShader("Font"), kLookWidth, kLookHeight);
         uploadUniforms();
     }
     void TearDown() override { std::filesystem::current_path(previous); }
@@ -253,12 +253,14 @@ class SceneLookTest : public ::testing::Test {
         return objects.back().get();
     }
     std::unique_ptr<FrameBufferQuad> quad(const char* program) {
-        return std::make_unique<FrameBufferQuad>(shaders->getShader(program), kWidth, kHeight);
+        return std::make_unique<FrameBufferQuad>(shaders->getShader(program), kLookWidth,
+                                                 kLookHeight);
     }
 
     // The camera and lamp uniforms every program receives.
     void uploadUniforms() {
-        projection = glm::perspective(glm::radians(70.0f), float(kWidth) / kHeight, 0.1f, 250.0f);
+        projection =
+            glm::perspective(glm::radians(70.0f), float(kLookWidth) / kLookHeight, 0.1f, 250.0f);
         const glm::mat4 view = glm::lookAt(kCameraPosition, kCameraTarget, glm::vec3(0, 1, 0));
         viewProjection = projection * view;
         const glm::mat4 lightSpace =
@@ -306,7 +308,7 @@ class SceneLookTest : public ::testing::Test {
                                                         : shaders->getShader("SimpleDepthShader"));
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWidth, kHeight);
+        glViewport(0, 0, kLookWidth, kLookHeight);
         glCullFace(GL_BACK);
 
         glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer->framebuffer);
@@ -347,8 +349,8 @@ class SceneLookTest : public ::testing::Test {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         screenBuffer->draw();
-        pixels.assign(kWidth * kHeight * 4, 0);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        pixels.assign(kLookWidth * kLookHeight * 4, 0);
+        glReadPixels(0, 0, kLookWidth, kLookHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 
@@ -364,7 +366,7 @@ class SceneLookTest : public ::testing::Test {
     glm::ivec2 screenPoint(glm::vec3 world) const {
         const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return glm::ivec2((ndc.x * 0.5f + 0.5f) * kWidth, (ndc.y * 0.5f + 0.5f) * kHeight);
+        return glm::ivec2((ndc.x * 0.5f + 0.5f) * kLookWidth, (ndc.y * 0.5f + 0.5f) * kLookHeight);
     }
     // Mean brightness (0..255, over r, g, b) of the square of side 2·half+1 around a pixel.
     float brightness(glm::ivec2 at, int half = 2) const {
@@ -372,7 +374,7 @@ class SceneLookTest : public ::testing::Test {
         int count = 0;
         for (int y = at.y - half; y <= at.y + half; ++y) {
             for (int x = at.x - half; x <= at.x + half; ++x) {
-                const unsigned char* p = &pixels[4 * (y * kWidth + x)];
+                const unsigned char* p = &pixels[4 * (y * kLookWidth + x)];
                 sum += (p[0] + p[1] + p[2]) / 3.0f;
                 ++count;
             }
@@ -382,7 +384,7 @@ class SceneLookTest : public ::testing::Test {
     void savePicture(const std::string& suffix) const {
         const char* file = std::getenv("LIDORRA_LOOK_PNG");
         if (file != nullptr) {
-            writePng(std::string(file) + suffix + ".png", kWidth, kHeight, pixels.data());
+            writePng(std::string(file) + suffix + ".png", kLookWidth, kLookHeight, pixels.data());
         }
     }
 
@@ -421,12 +423,12 @@ TEST_F(SceneLookTest, ShadowDarkensTheGroundButNotTheLitSideOfItsCaster) {
     int darkened = 0;
     glm::vec2 sum(0.0f);
     float darkest = 1.0f;
-    for (int i = 0; i < kWidth * kHeight; ++i) {
+    for (int i = 0; i < kLookWidth * kLookHeight; ++i) {
         const float lit = pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2];
         const float shaded = withShadow[4 * i] + withShadow[4 * i + 1] + withShadow[4 * i + 2];
         if (lit > 0.0f && shaded < lit * 0.75f) {
             ++darkened;
-            sum += glm::vec2(i % kWidth, i / kWidth);
+            sum += glm::vec2(i % kLookWidth, i / kLookWidth);
             darkest = std::min(darkest, shaded / lit);
         }
     }
@@ -452,7 +454,7 @@ TEST_F(SceneLookTest, CutOutPartsOfATextureCastNoShadow) {
         Model* caster = addModel(file, "Shadow", above, 1.5f);
         drawFrame(allObjects());
         int count = 0;
-        for (int i = 0; i < kWidth * kHeight; ++i) {
+        for (int i = 0; i < kLookWidth * kLookHeight; ++i) {
             const float lit = unshaded[4 * i] + unshaded[4 * i + 1] + unshaded[4 * i + 2];
             const float shaded = pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2];
             count += (lit > 0.0f && shaded < lit * 0.75f) ? 1 : 0;

@@ -20,14 +20,14 @@ namespace axis = orvel::scene::axis;
 
 namespace {
 
-const float kTolerance = 1e-5f;
+const float kCloseTolerance = 1e-5f;
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    support::expectNear(actual, expected, what, kTolerance);
+void expectClose(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+    support::expectNear(actual, expected, what, kCloseTolerance);
 }
 
-void expectNear(const glm::mat4& actual, const glm::mat4& expected, const char* what) {
-    support::expectNear(actual, expected, what, kTolerance);
+void expectClose(const glm::mat4& actual, const glm::mat4& expected, const char* what) {
+    support::expectNear(actual, expected, what, kCloseTolerance);
 }
 
 glm::vec3 apply(const glm::mat4& matrix, const glm::vec3& point) {
@@ -59,9 +59,9 @@ TEST(SceneObjectTest, RotateTurnsAboutYForCodesZeroAndOneAndAboutXOtherwise) {
         object.translate(glm::vec3(5.0f, 0.0f, 0.0f));
         object.rotate(row.axis, row.degrees);
         SCOPED_TRACE(testing::Message() << "axis " << row.axis << ", " << row.degrees << " deg");
-        expectNear(apply(object.rotationMatrix, row.point), row.expected, "rotation");
-        expectNear(apply(object.modelMatrix, row.point), row.expected + glm::vec3(5.0f, 0.0f, 0.0f),
-                   "model");
+        expectClose(apply(object.rotationMatrix, row.point), row.expected, "rotation");
+        expectClose(apply(object.modelMatrix, row.point),
+                    row.expected + glm::vec3(5.0f, 0.0f, 0.0f), "model");
     }
 }
 
@@ -76,14 +76,14 @@ TEST(SceneObjectTest, TransformsComposeInTheObjectsOwnFrame) {
     object.translate(glm::vec3(1.0f, 2.0f, 3.0f));
     object.scale(glm::vec3(3.0f));
     object.translate(glm::vec3(1.0f, 0.0f, 0.0f)); // three times as far after scaling
-    expectNear(glm::vec3(object.modelMatrix[3]), {4.0f, 2.0f, 3.0f}, "after scale");
+    expectClose(glm::vec3(object.modelMatrix[3]), {4.0f, 2.0f, 3.0f}, "after scale");
     EXPECT_EQ(object.rotationMatrix, glm::mat4(1.0f)); // scale and translate leave it alone
 
     object.rotate(axis::kVertical, 90.0f);
     object.translate(glm::vec3(1.0f, 0.0f, 0.0f)); // along the turned, scaled x axis
-    expectNear(glm::vec3(object.modelMatrix[3]), {4.0f, 2.0f, 0.0f}, "after rotate");
+    expectClose(glm::vec3(object.modelMatrix[3]), {4.0f, 2.0f, 0.0f}, "after rotate");
     object.rotate(axis::kVerticalRight, -90.0f);
-    expectNear(object.rotationMatrix, glm::mat4(1.0f), "rotations accumulate");
+    expectClose(object.rotationMatrix, glm::mat4(1.0f), "rotations accumulate");
 }
 
 namespace {
@@ -142,10 +142,10 @@ TEST_F(ModelObjectTest, UpdateSpinsOnlyPickupsAt45DegreesPerSecond) {
         model->update(0.5f);
         SCOPED_TRACE(testing::Message() << "type " << row.objectType);
         const glm::mat4 expected = row.spins ? turned : glm::mat4(1.0f);
-        expectNear(model->rotationMatrix, expected, "rotation");
-        expectNear(model->modelMatrix,
-                   glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, 7.0f)) * expected,
-                   "model");
+        expectClose(model->rotationMatrix, expected, "rotation");
+        expectClose(model->modelMatrix,
+                    glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, 7.0f)) * expected,
+                    "model");
     }
 }
 
@@ -168,14 +168,14 @@ TEST_F(ModelObjectTest, DrawSendsMatricesNormalMappingAndTheLight) {
         model->scale(glm::vec3(2.0f, 4.0f, 8.0f));
         model->draw();
         const GLuint program = shader->program;
-        expectNear(uniform3(program, "light.ambient"), row.ambient, "ambient");
-        expectNear(uniform3(program, "light.diffuse"), row.diffuse, "diffuse");
-        expectNear(uniform3(program, "light.specular"), {1, 1, 1}, "specular");
-        expectNear(uniform3(program, "light.position"), row.position, "position");
-        expectNear(model->lightPosition, row.position, "lightPosition");
-        expectNear(uniformMatrix(program, "model"), model->modelMatrix, "model");
-        expectNear(uniformMatrix(program, "t_i_model"),
-                   glm::transpose(glm::inverse(model->modelMatrix)), "t_i_model");
+        expectClose(uniform3(program, "light.ambient"), row.ambient, "ambient");
+        expectClose(uniform3(program, "light.diffuse"), row.diffuse, "diffuse");
+        expectClose(uniform3(program, "light.specular"), {1, 1, 1}, "specular");
+        expectClose(uniform3(program, "light.position"), row.position, "position");
+        expectClose(model->lightPosition, row.position, "lightPosition");
+        expectClose(uniformMatrix(program, "model"), model->modelMatrix, "model");
+        expectClose(uniformMatrix(program, "t_i_model"),
+                    glm::transpose(glm::inverse(model->modelMatrix)), "t_i_model");
         EXPECT_EQ(uniformInt(program, "normalMapping"), 1);
         EXPECT_EQ(uniformInt(program, "skybox"), orvel::scene::unit::kSky);
 
@@ -201,8 +201,8 @@ TEST_F(ModelObjectTest, DrawWithShaderFeedsTheSubstituteAndRestoresItsOwnProgram
 
     model.drawWithShader(depth.get());
     EXPECT_EQ(model.shader, shader.get());
-    expectNear(uniformMatrix(depth->program, "model"), model.modelMatrix, "substitute model");
-    expectNear(uniformMatrix(shader->program, "model"), glm::mat4(0.0f), "own program untouched");
+    expectClose(uniformMatrix(depth->program, "model"), model.modelMatrix, "substitute model");
+    expectClose(uniformMatrix(shader->program, "model"), glm::mat4(0.0f), "own program untouched");
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     EXPECT_EQ(static_cast<GLuint>(current), depth->program);
@@ -226,11 +226,11 @@ TEST_F(ModelObjectTest, LightSendsItsColourAndPlacementAndIgnoresTheRest) {
 
     lamp.drawWithShader(lampProgram.get());
     EXPECT_EQ(lamp.shader, shader.get());
-    expectNear(uniform3(lampProgram->program, "lightColor"), lamp.lightColor, "lightColor");
-    expectNear(uniformMatrix(lampProgram->program, "model"), lamp.modelMatrix, "model");
+    expectClose(uniform3(lampProgram->program, "lightColor"), lamp.lightColor, "lightColor");
+    expectClose(uniformMatrix(lampProgram->program, "model"), lamp.modelMatrix, "model");
 
     lamp.draw(); // the model program has no "lightColor": only the matrix is sent
-    expectNear(uniformMatrix(shader->program, "model"), lamp.modelMatrix, "model");
+    expectClose(uniformMatrix(shader->program, "model"), lamp.modelMatrix, "model");
 
     const glm::mat4 before = lamp.modelMatrix;
     lamp.update(10.0f);

@@ -1,6 +1,7 @@
 // The settings screen in the real game, driven with real key presses: the settings chosen
 // there are kept in the file when it closes and rule the next run of the game.
 
+#include "FileContents.h"
 #include "GameWindow.h"
 #include "TempDir.h"
 #include "TestSeeds.h"
@@ -12,16 +13,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // Waits up to `seconds` for `condition`, looking every quarter of a second.
 bool eventually(const std::function<bool()>& condition, double seconds) {
@@ -42,12 +33,14 @@ TEST(SettingsGameTest, KeysAndMouseSpeedChosenOnTheScreenRuleTheNextRun) {
     const std::filesystem::path file = config.path / "lidorra" / "settings.ini";
     const std::vector<std::pair<std::string, std::string>> environment = {
         {"LIDORRA_SEED", std::to_string(kOpenRunSeed)}, {"XDG_CONFIG_HOME", config.path.string()}};
-    const std::vector<std::string> size = {std::to_string(kWidth), std::to_string(kHeight), "60"};
+    const std::vector<std::string> size = {std::to_string(kGameWidth), std::to_string(kGameHeight),
+                                           "60"};
     {
-        GameWindow game(kWidth, kHeight, size, environment);
+        GameWindow game(kGameWidth, kGameHeight, size, environment);
         ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
         const TextProbe prompt = game.prompt();
-        const TextProbe title(kWidth, kHeight, "SETTINGS", TextProbe::kCentred, 0.05f, 1.0f);
+        const TextProbe title(kGameWidth, kGameHeight, "SETTINGS", TextProbe::kCentred, 0.05f,
+                              1.0f);
         ASSERT_TRUE(game.waitShown(prompt, 120.0)) << "no start prompt";
 
         // O opens the screen over the scene, in place of the prompt.
@@ -63,7 +56,7 @@ TEST(SettingsGameTest, KeysAndMouseSpeedChosenOnTheScreenRuleTheNextRun) {
         game.tap("Return");
         ASSERT_TRUE(eventually([&] { return std::filesystem::exists(file); }, 60.0))
             << "Enter did not keep the settings";
-        const std::string kept = contentsOf(file);
+        const std::string kept = support::contentsOf(file);
         EXPECT_NE(kept.find("\nmouse_speed = 125\n"), std::string::npos) << kept;
         EXPECT_NE(kept.find("\nkey_run = W\n"), std::string::npos) << kept;
         EXPECT_TRUE(game.waitShown(prompt)) << "the screen did not close";
@@ -76,12 +69,12 @@ TEST(SettingsGameTest, KeysAndMouseSpeedChosenOnTheScreenRuleTheNextRun) {
 
     // The next run reads them: the up arrow no longer runs the cat, W does, straight off
     // the start ball into the water.
-    GameWindow game(kWidth, kHeight, size, environment);
+    GameWindow game(kGameWidth, kGameHeight, size, environment);
     ASSERT_FALSE(game.window.empty()) << "the game window did not appear the second time";
     const TextProbe prompt = game.prompt();
     const TextProbe gameOver = game.notice("GAME OVER", 0.45f);
     const TextProbe fiveSecondsIn =
-        TextProbe(kWidth, kHeight, "Time: 01:25", 0.001f, 0.001f, 1.0f, "Time: 01:2");
+        TextProbe(kGameWidth, kGameHeight, "Time: 01:25", 0.001f, 0.001f, 1.0f, "Time: 01:2");
     ASSERT_TRUE(game.waitShown(prompt, 120.0));
     game.tap("s");
     ASSERT_TRUE(game.waitGone(prompt)) << "S did not start the game";

@@ -1,6 +1,7 @@
 #include "game/Settings.h"
 #include "game/KeyBindings.h"
 
+#include "FileContents.h"
 #include "TempDir.h"
 
 #include <GLFW/glfw3.h>
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // Settings with every entry away from its default.
 Settings changedSettings() {
@@ -72,7 +66,7 @@ TEST_F(SettingsTest, EverySettingComesBackAsWrittenAndMissingOnesTakeTheirDefaul
     }
     EXPECT_EQ(files, 1);
     // The file starts with its comment header and holds one entry a line.
-    const std::string text = contentsOf(file());
+    const std::string text = support::contentsOf(file());
     EXPECT_EQ(text.rfind("# ", 0), 0u) << text;
     EXPECT_NE(text.find("\nmouse_speed = 250\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nkey_run = W\n"), std::string::npos) << text;
@@ -212,7 +206,7 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsNamedAndALinkBesideTheFileIsLef
     }
     ASSERT_TRUE(changedSettings().save(file()));
     EXPECT_EQ(Settings::load(file()), changedSettings());
-    EXPECT_EQ(contentsOf(folder.path / "victim"), "precious\n");
+    EXPECT_EQ(support::contentsOf(folder.path / "victim"), "precious\n");
 }
 
 TEST(SettingsFileTest, LivesInTheUserConfigurationFolder) {

@@ -20,11 +20,11 @@
 namespace {
 
 // A tone at full volume is heard at about 0.48 in the mix; the music plays at 0.2 of that.
-constexpr double kHeard = 0.05;
-constexpr double kSilence = 0.01;
+constexpr double kHandlerHeard = 0.05;
+constexpr double kHandlerSilence = 0.01;
 // Moments are read off the device's clock, the position in the mix where a change made now
 // is heard; a few mixing periods after it the change has surely taken effect.
-constexpr double kSettle = 0.03;
+constexpr double kHandlerSettle = 0.03;
 
 // Every sound the game plays, as a tone of its own pitch.
 struct Fixture {
@@ -58,7 +58,7 @@ size_t soundsHeld(irrklang::ISoundEngine* engine) {
     return dynamic_cast<irrklang::SoundEngine*>(engine)->soundsHeld();
 }
 
-void play(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
+void playFile(irrklang::ISoundEngine* engine, const std::string& file, bool looped) {
     engine->play2D(file.c_str(), looped, false, false, irrklang::ESM_AUTO_DETECT, false);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SoundHandlerTest, StartsAudibleWithTheGameSoundsQuietly) {
                                                "Media\\cat-purring.wav", "Media\\bonus.mp3"}));
     // Every name, backslash and all, reaches its file.
     for (const std::string& name : names) {
-        play(handler->effectsEngine, name, false);
+        playFile(handler->effectsEngine, name, false);
         EXPECT_TRUE(handler->effectsEngine->isCurrentlyPlaying(name.c_str())) << name;
     }
     handler.reset();
@@ -123,8 +123,8 @@ TEST_F(SoundHandlerTest, StartsAudibleWithTheGameSoundsQuietly) {
 TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
     std::unique_ptr<SoundHandler> handler = createHandler();
     const Moment begin = at([&] {
-        play(handler->musicEngine, handler->backgroundSound, true);
-        play(handler->effectsEngine, handler->purringSound, false);
+        playFile(handler->musicEngine, handler->backgroundSound, true);
+        playFile(handler->effectsEngine, handler->purringSound, false);
     });
     mixOn(begin.after, 0.4);
     const Moment stop = at([&] { handler->musicEngine->stopAllSounds(); });
@@ -134,10 +134,12 @@ TEST_F(SoundHandlerTest, StopAllOnTheMusicEngineLeavesTheEffectsPlaying) {
     handler.reset();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_GT(mix.toneLevel(kBackground, begin.after + kSettle, stop.before), kHeard);
-    EXPECT_GT(mix.toneLevel(kPurring, begin.after + kSettle, stop.before), kHeard);
-    EXPECT_LT(mix.toneLevel(kBackground, stop.after + kSettle, mix.seconds()), kSilence);
-    EXPECT_GT(mix.toneLevel(kPurring, stop.after + kSettle, stop.after + 0.5), kHeard);
+    EXPECT_GT(mix.toneLevel(kBackground, begin.after + kHandlerSettle, stop.before), kHandlerHeard);
+    EXPECT_GT(mix.toneLevel(kPurring, begin.after + kHandlerSettle, stop.before), kHandlerHeard);
+    EXPECT_LT(mix.toneLevel(kBackground, stop.after + kHandlerSettle, mix.seconds()),
+              kHandlerSilence);
+    EXPECT_GT(mix.toneLevel(kPurring, stop.after + kHandlerSettle, stop.after + 0.5),
+              kHandlerHeard);
 }
 
 TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
@@ -148,8 +150,8 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
     EXPECT_FLOAT_EQ(handler->musicEngine->getSoundVolume(), 0.0f);
     EXPECT_FLOAT_EQ(handler->effectsEngine->getSoundVolume(), 0.0f);
     const Moment begin = at([&] {
-        play(handler->musicEngine, handler->backgroundSound, true);
-        play(handler->effectsEngine, handler->purringSound, false);
+        playFile(handler->musicEngine, handler->backgroundSound, true);
+        playFile(handler->effectsEngine, handler->purringSound, false);
     });
     mixOn(begin.after, 0.3);
     EXPECT_TRUE(handler->musicEngine->isCurrentlyPlaying(handler->backgroundSound.c_str()));
@@ -163,13 +165,13 @@ TEST_F(SoundHandlerTest, MuteSilencesBothEnginesWithoutStoppingThem) {
     handler.reset();
 
     const MixedOutput mix = MixedOutput::read();
-    EXPECT_LT(mix.toneLevel(kBackground, 0.0, unmute.before), kSilence);
-    EXPECT_LT(mix.toneLevel(kPurring, 0.0, unmute.before), kSilence);
-    const double music = mix.toneLevel(kBackground, unmute.after + kSettle, end);
+    EXPECT_LT(mix.toneLevel(kBackground, 0.0, unmute.before), kHandlerSilence);
+    EXPECT_LT(mix.toneLevel(kPurring, 0.0, unmute.before), kHandlerSilence);
+    const double music = mix.toneLevel(kBackground, unmute.after + kHandlerSettle, end);
     const double purringEnd = begin.before + kPurringSeconds;
     const double effects =
-        mix.toneLevel(kPurring, unmute.after + kSettle, std::min(end, purringEnd));
-    EXPECT_GT(music, kHeard);
+        mix.toneLevel(kPurring, unmute.after + kHandlerSettle, std::min(end, purringEnd));
+    EXPECT_GT(music, kHandlerHeard);
     // The effects play three times as loud as the music (0.6 against 0.2).
     EXPECT_NEAR(effects / music, 3.0, 0.3);
 }
@@ -196,7 +198,7 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
         mixOn(now(), 0.1);
         const Moment begin = at([&] {
             if (!c.blocker.empty()) {
-                play(effects, c.blocker, false);
+                playFile(effects, c.blocker, false);
             }
             handler->playTurnSound();
         });
@@ -217,18 +219,18 @@ TEST_F(SoundHandlerTest, TurnSoundOnlyWhileNeitherScreamNorMeowPlays) {
 
     const MixedOutput mix = MixedOutput::read();
     for (size_t i = 1; i < moments.size(); ++i) {
-        EXPECT_LT(
-            mix.toneLevel(kGrooming, moments[i].begin.after + kSettle, moments[i].turnAgain.before),
-            kSilence)
+        EXPECT_LT(mix.toneLevel(kGrooming, moments[i].begin.after + kHandlerSettle,
+                                moments[i].turnAgain.before),
+                  kHandlerSilence)
             << cases[i].blocker;
-        EXPECT_GT(mix.toneLevel(kGrooming, moments[i].turnAgain.after + kSettle,
-                                moments[i].turnAgain.before + kGroomingSeconds - kSettle),
-                  kHeard)
+        EXPECT_GT(mix.toneLevel(kGrooming, moments[i].turnAgain.after + kHandlerSettle,
+                                moments[i].turnAgain.before + kGroomingSeconds - kHandlerSettle),
+                  kHandlerHeard)
             << cases[i].blocker;
     }
-    EXPECT_GT(mix.toneLevel(kScream, moments[1].begin.after + kSettle,
+    EXPECT_GT(mix.toneLevel(kScream, moments[1].begin.after + kHandlerSettle,
                             moments[1].begin.before + kBlockerSeconds),
-              kHeard);
+              kHandlerHeard);
 }
 
 TEST_F(SoundHandlerTest, MissingEnginesAreNeverCalled) {
@@ -266,7 +268,7 @@ TEST_P(BadMusicTest, IsNamedOnceWhenTheMusicFirstStarts) {
     // The handler's preload says nothing: no game has started yet.
     EXPECT_EQ(lines.out(), "");
     for (int start = 0; start < 3; ++start) {
-        play(handler->musicEngine, handler->backgroundSound, true);
+        playFile(handler->musicEngine, handler->backgroundSound, true);
         handler->musicEngine->stopAllSounds();
     }
     EXPECT_EQ(lines.out(), "Error: Could not read sound file Media/background.wav\n");

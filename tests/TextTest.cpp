@@ -19,23 +19,23 @@ using orvel::scene::Text;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kTextWidth = 320;
+constexpr int kTextHeight = 240;
 const char* const kDebianOcrA = "/usr/share/fonts/truetype/ocr-a/OCRA.ttf";
 
 // Lit pixels of the window: count and bounding box (x from the left, y from the bottom).
 struct Coverage {
     int count = 0;
-    int left = kWidth, right = -1, bottom = kHeight, top = -1;
+    int left = kTextWidth, right = -1, bottom = kTextHeight, top = -1;
 };
 
 Coverage readCoverage() {
-    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels(kTextWidth * kTextHeight * 4);
+    glReadPixels(0, 0, kTextWidth, kTextHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     Coverage c;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if (pixels[4 * (y * kWidth + x)] > 64) {
+    for (int y = 0; y < kTextHeight; ++y) {
+        for (int x = 0; x < kTextWidth; ++x) {
+            if (pixels[4 * (y * kTextWidth + x)] > 64) {
                 ++c.count;
                 c.left = std::min(c.left, x);
                 c.right = std::max(c.right, x);
@@ -63,7 +63,7 @@ class TextTest : public ::testing::Test {
     }
     // Clears the window and draws with the scene pass's blending.
     void clearWindow() {
-        glViewport(0, 0, kWidth, kHeight);
+        glViewport(0, 0, kTextWidth, kTextHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_BLEND);
@@ -78,9 +78,9 @@ class TextTest : public ::testing::Test {
 
 TEST_F(TextTest, GlyphLandsInItsBoxBelowTheTopLeftPoint) {
     installFont();
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kTextWidth, kTextHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-    Text text(fontProgram.get(), kWidth, kHeight);
+    Text text(fontProgram.get(), kTextWidth, kTextHeight);
     ASSERT_EQ(text.glyphs.size(), 128u);
     const orvel::scene::Glyph& h = text.glyphs.at('H');
     ASSERT_GT(h.size.x, 0);
@@ -102,9 +102,9 @@ TEST_F(TextTest, GlyphLandsInItsBoxBelowTheTopLeftPoint) {
 
 TEST_F(TextTest, SpaceAdvancesThePenWithoutDrawing) {
     installFont();
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kTextWidth, kTextHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-    Text text(fontProgram.get(), kWidth, kHeight);
+    Text text(fontProgram.get(), kTextWidth, kTextHeight);
     const orvel::scene::Glyph& space = text.glyphs.at(' ');
     ASSERT_GT(space.advance >> 6, 0u);
 
@@ -126,9 +126,9 @@ TEST_F(TextTest, SpaceAdvancesThePenWithoutDrawing) {
 
 TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThePixelHeightDrop) {
     installFont();
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kTextWidth, kTextHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-    Text text(fontProgram.get(), kWidth, kHeight);
+    Text text(fontProgram.get(), kTextWidth, kTextHeight);
     clearWindow();
     text.drawText("H", 0.5f, 0.0f);
     const Coverage normal = readCoverage();
@@ -142,8 +142,8 @@ TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThePixelHeightDrop) {
     const orvel::scene::Glyph& h = text.glyphs.at('H');
     const int below = h.size.y - h.bearing.y;
     const int drop = text.pixelHeight;
-    EXPECT_NEAR(normal.bottom, kHeight - drop - below, 1);
-    EXPECT_NEAR(large.bottom, kHeight - drop - below * 1.5, 1);
+    EXPECT_NEAR(normal.bottom, kTextHeight - drop - below, 1);
+    EXPECT_NEAR(large.bottom, kTextHeight - drop - below * 1.5, 1);
     const int normalHeight = normal.top - normal.bottom + 1;
     const int largeHeight = large.top - large.bottom + 1;
     EXPECT_NEAR(largeHeight, normalHeight * 1.5, 1.5);
@@ -153,9 +153,9 @@ TEST_F(TextTest, ScaleGrowsTheGlyphButKeepsThePixelHeightDrop) {
 
 TEST_F(TextTest, CentredTextHasEqualMarginsAtEitherScale) {
     installFont();
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kTextWidth, kTextHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-    Text text(fontProgram.get(), kWidth, kHeight);
+    Text text(fontProgram.get(), kTextWidth, kTextHeight);
     const struct {
         const char* text;
         float scale;
@@ -174,8 +174,8 @@ TEST_F(TextTest, CentredTextHasEqualMarginsAtEitherScale) {
         const orvel::scene::Glyph& last = text.glyphs.at(s.back());
         const float rightBearing =
             static_cast<float>(last.advance >> 6) - last.bearing.x - last.size.x;
-        EXPECT_NEAR(ink.left - (kWidth - 1 - ink.right), (first.bearing.x - rightBearing) * c.scale,
-                    2.0f);
+        EXPECT_NEAR(ink.left - (kTextWidth - 1 - ink.right),
+                    (first.bearing.x - rightBearing) * c.scale, 2.0f);
     }
     text.fontScale = 1.0f;
 }
@@ -190,13 +190,13 @@ TEST_F(TextTest, GlyphsFollowTheWindowHeight) {
     }
 
     installFont();
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kTextWidth, kTextHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-    Text text(fontProgram.get(), kWidth, kHeight);
+    Text text(fontProgram.get(), kTextWidth, kTextHeight);
     const int smallH = text.glyphs.at('H').size.y;
     const GLuint smallTexture = text.glyphs.at('H').texture;
     // Same pixel height: the cache stays; another one: rebuilt, the old textures freed.
-    text.resize(kWidth + 40, kHeight + 10);
+    text.resize(kTextWidth + 40, kTextHeight + 10);
     EXPECT_EQ(text.glyphs.at('H').texture, smallTexture);
     text.resize(1024, 768);
     EXPECT_EQ(text.pixelHeight, 26);
@@ -240,10 +240,10 @@ TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {
             font.read(bytes.data(), c.keptBytes);
             folder.write("Models/fonts/OCRAStd.otf", bytes);
         }
-        GlTestContext context(kWidth, kHeight);
+        GlTestContext context(kTextWidth, kTextHeight);
         ::testing::internal::CaptureStdout();
         const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-        Text text(fontProgram.get(), kWidth, kHeight);
+        Text text(fontProgram.get(), kTextWidth, kTextHeight);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output);
         clearWindow();
         text.drawText("Time: 01:30", 0.001f, 0.001f);
@@ -253,28 +253,28 @@ TEST_F(TextTest, AMissingOrBrokenFontIsNamedInOneLineAndTextDrawsNothing) {
 
 TEST_F(TextTest, HelpOverlayFillsTheLowerPartInTwoColumns) {
     installFont();
-    GlTestContext context(kWidth, kHeight);
+    GlTestContext context(kTextWidth, kTextHeight);
     const std::unique_ptr<Shader> fontProgram = loadDataProgram("Font");
-    Text text(fontProgram.get(), kWidth, kHeight);
+    Text text(fontProgram.get(), kTextWidth, kTextHeight);
     HelpOverlay overlay(&text);
     clearWindow();
     overlay.draw();
     EXPECT_EQ(text.fontScale, 1.0f);
 
-    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels(kTextWidth * kTextHeight * 4);
+    glReadPixels(0, 0, kTextWidth, kTextHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     auto litIn = [&](int x0, int x1, int y0, int y1) {
         int count = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                count += pixels[4 * (y * kWidth + x)] > 64;
+                count += pixels[4 * (y * kTextWidth + x)] > 64;
             }
         }
         return count;
     };
     // The first line starts half-way down the window; nothing above it.
-    const int firstBaseline = static_cast<int>(kHeight * (1.0f - 0.5f)) - 26;
-    EXPECT_EQ(litIn(0, kWidth, firstBaseline + 20, kHeight), 0);
-    EXPECT_GT(litIn(0, kWidth / 2 - 2, 0, firstBaseline + 20), 100);  // controls
-    EXPECT_GT(litIn(kWidth / 2, kWidth, 0, firstBaseline + 20), 100); // render toggles
+    const int firstBaseline = static_cast<int>(kTextHeight * (1.0f - 0.5f)) - 26;
+    EXPECT_EQ(litIn(0, kTextWidth, firstBaseline + 20, kTextHeight), 0);
+    EXPECT_GT(litIn(0, kTextWidth / 2 - 2, 0, firstBaseline + 20), 100);      // controls
+    EXPECT_GT(litIn(kTextWidth / 2, kTextWidth, 0, firstBaseline + 20), 100); // render toggles
 }

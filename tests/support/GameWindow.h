@@ -10,6 +10,11 @@
 #include <utility>
 #include <vector>
 
+// The window the tests start the game in. A smaller window than the default keeps the
+// software renderer at a few frames a second.
+constexpr int kGameWidth = 640;
+constexpr int kGameHeight = 480;
+
 // Polls the X server for the visible window titled like the game and owned by `pid`;
 // returns its id, or an empty string after `timeoutSeconds`.
 std::string findGameWindow(pid_t pid, double timeoutSeconds);
