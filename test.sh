@@ -33,6 +33,9 @@ normal_run() (
     "$ROOT/scripts/setup.sh" all
     "$ROOT/scripts/check-packages.sh" "$ROOT/build"
     cd "$ROOT/build"
+    # ctest runs one test per core already: llvmpipe draws in the test's own thread instead
+    # of spreading each test over every core, where two tests' threads would only contend.
+    export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
     # -noreset: the server must not reset between two tests, or a test connecting at that
     # moment finds no display. The tests that need the keyboard start an X server of their
     # own; the long ones (label "slow") are started first.

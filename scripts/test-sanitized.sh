@@ -26,6 +26,9 @@ export ASAN_OPTIONS="exitcode=86:log_path=$REPORTS/asan:detect_leaks=1:check_ini
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="exitcode=86:print_stacktrace=1:halt_on_error=1"
 
+# One test per core, each drawn by llvmpipe in its own thread (see test.sh).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
+
 cd "$BUILD"
 LOG="$BUILD/Testing/Temporary/LastTest.log"
 rm -f "$LOG"
