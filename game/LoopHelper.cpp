@@ -554,9 +554,7 @@ void LoopHelper::renderShadowPass() {
                 // Its cut-outs are read as the scene will read them, from the first frame.
                 object->setTextureFilter(minFilter, magFilter);
             }
-            watched(object, [&] {
-                object->drawWithShader(cutOut ? cutOutDepthProgram.get() : depthProgram);
-            });
+            watched(object, [&] { object->drawDepth(depthProgram, cutOutDepthProgram.get()); });
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
