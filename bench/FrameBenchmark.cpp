@@ -1,9 +1,21 @@
-// Frame benchmark: builds the real game at 1024 x 768 in a hidden window, starts a game and
-// prints the median milliseconds per frame and per pass, the start-up time and the peak
-// memory. A floor mode runs the same render targets and passes with one full-screen
-// triangle each, so the cost of the game's content shows as the ratio game / floor.
-// Then it times the simulation alone: a whole 90-second game in ticks, with no drawing.
-// Run from the data folder: ../build/bench/frame_benchmark [frames]
+// Frame benchmark: builds the real game in a hidden window, starts a game and prints the
+// median milliseconds per frame and per pass, the start-up time and the peak memory. A floor
+// mode runs the same render targets and passes with one full-screen triangle each, so the
+// cost of the game's content shows as the ratio game / floor. Without a size it measures
+// 1024 x 768 and then 640 x 480, each in a block of its own from its "N frames at W x H" line
+// to its "game / floor per frame R" line. Then it times the simulation alone: a whole
+// 90-second game in ticks, with no drawing.
+//
+// "CPU per frame" is the main thread's processor time for one game frame, passes timed as
+// above. Under a real GPU or llvmpipe it leaves out the driver's other threads; run with
+// GALLIUM_NOOP=1 (Mesa's driver that takes every GL call and draws nothing) it is the cost a
+// player with a GPU pays on the processor.
+//
+// With LIDORRA_BENCH_OBJECTS=1 each block also draws its frames once more with glFinish
+// after every object and lists, per pass, the milliseconds per frame of each model file (all
+// its instances summed), the costliest first.
+//
+// Run from the data folder: ../build/bench/frame_benchmark [frames [width height]]
 
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
@@ -14,6 +26,8 @@
 #include "input/KeyCommands.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
+#include "render/Model.h"
+#include "render/SceneObject.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 
@@ -23,6 +37,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,14 +47,77 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+// The sizes measured when none is given.
+const int kDefaultSizes[][2] = {{1024, 768}, {640, 480}};
+const char* const kObjectsVariable = "LIDORRA_BENCH_OBJECTS";
 
 using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The name a drawn object is listed under: its model file without folder and extension.
+std::string objectName(const orvel::scene::SceneObject& object) {
+    const auto* model = dynamic_cast<const orvel::scene::Model*>(&object);
+    if (model == nullptr) {
+        return "lamp";
+    }
+    std::string name = model->data->fileName();
+    const std::string::size_type slash = name.find_last_of('/');
+    if (slash != std::string::npos) {
+        name = name.substr(slash + 1);
+    }
+    const std::string::size_type dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// Milliseconds summed per pass and model name over the frames drawn with it watching.
+class ObjectTimer {
+  public:
+    void watch(orvel::loop::LoopHelper& loop) {
+        loop.beforeObjectDraw = [this](const orvel::scene::SceneObject&) {
+            glFinish();
+            start = Clock::now();
+        };
+        loop.afterObjectDraw = [this](const orvel::scene::SceneObject& object) {
+            glFinish();
+            const std::string name = objectName(object);
+            Entry& entry = totals[{pass, name}];
+            entry.milliseconds += millisecondsSince(start);
+            ++entry.draws;
+        };
+    }
+    void print(int frames) const {
+        std::vector<std::pair<std::pair<std::string, std::string>, Entry>> rows(totals.begin(),
+                                                                                totals.end());
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a.first.first != b.first.first ? a.first.first < b.first.first
+                                                  : a.second.milliseconds > b.second.milliseconds;
+        });
+        for (const auto& row : rows) {
+            std::printf("object %-20s %-16s %8.2f ms %5.1f draws\n", row.first.first.c_str(),
+                        row.first.second.c_str(), row.second.milliseconds / frames,
+                        static_cast<double>(row.second.draws) / frames);
+        }
+    }
+
+    std::string pass; // the pass now drawn
+  private:
+    struct Entry {
+        double milliseconds = 0.0;
+        int draws = 0;
+    };
+    Clock::time_point start;
+    std::map<std::pair<std::string, std::string>, Entry> totals;
+};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -69,16 +147,12 @@ class PassTimer {
     std::vector<std::string> order;
 };
 
-GLFWwindow* openWindow() {
-    if (!glfwInit()) {
-        std::printf("no display\n");
-        std::exit(1);
-    }
+GLFWwindow* openWindow(int width, int height) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(kWidth, kHeight, "benchmark", nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(width, height, "benchmark", nullptr, nullptr);
     glfwMakeContextCurrent(window);
     glewExperimental = GL_TRUE;
     glewInit();
@@ -105,8 +179,40 @@ void timeTicks(orvel::loop::FrameSteps& frameSteps, orvel::loop::LoopHelper* loo
     ticksPerSecond = ticks / (gameMs / 1000.0);
 }
 
-void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs,
-             double& firstStartMs, double& ticksPerSecond, double& gameMs) {
+// What one block measures of the game besides its passes.
+struct GameFigures {
+    double startupMs = 0.0;
+    double firstStartMs = 0.0;
+    double cpuPerFrameMs = 0.0;
+    double ticksPerSecond = 0.0;
+    double gameMs = 0.0;
+};
+
+// Draws one frame's passes, timed by `timer` (and by object when `objects` is given).
+void drawFrame(GLFWwindow* window, orvel::loop::LoopHelper& loop, PassTimer& timer,
+               ObjectTimer* objects) {
+    const auto pass = [&](const char* name, const std::function<void()>& steps) {
+        if (objects != nullptr) {
+            objects->pass = name;
+        }
+        timer.time(name, steps);
+    };
+    pass("visible set", [&] { loop.collectVisibleObjects(); });
+    pass("shadow", [&] { loop.renderShadowPass(); });
+    pass("scene + overlays", [&] {
+        loop.renderScenePass();
+        loop.shareSceneDepthWithGlow();
+        loop.renderOverlays();
+    });
+    pass("glow", [&] { loop.renderGlow(); });
+    pass("composite + present", [&] {
+        loop.renderComposite();
+        glfwSwapBuffers(window);
+    });
+}
+
+void runGame(GLFWwindow* window, int frames, bool simulate, PassTimer& timer,
+             GameFigures& figures) {
     const Clock::time_point start = Clock::now();
     auto sound = std::make_unique<SoundHandler>();
     auto loop = std::make_unique<orvel::loop::LoopHelper>(window, sound.get());
@@ -114,49 +220,57 @@ void runGame(GLFWwindow* window, int frames, PassTimer& timer, double& startupMs
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFinish();
-    startupMs = millisecondsSince(start);
+    figures.startupMs = millisecondsSince(start);
 
     // The first S as a player presses it: the key callback starts the game and its music.
     const Clock::time_point press = Clock::now();
     orvel::loop::onKey(window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
-    firstStartMs = millisecondsSince(press);
+    figures.firstStartMs = millisecondsSince(press);
     orvel::loop::FrameSteps frameSteps(input.get(), loop.get());
     const double frameTime = 1.0 / 60.0;
+    std::vector<double> cpu;
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point frame = Clock::now();
+        const double cpuStart = threadCpuMilliseconds();
         frameSteps.advance(frameTime);
-        timer.time("visible set", [&] { loop->collectVisibleObjects(); });
-        timer.time("shadow", [&] { loop->renderShadowPass(); });
-        timer.time("scene + overlays", [&] {
-            loop->renderScenePass();
-            loop->shareSceneDepthWithGlow();
-            loop->renderOverlays();
-        });
-        timer.time("glow", [&] { loop->renderGlow(); });
-        timer.time("composite + present", [&] {
-            loop->renderComposite();
-            glfwSwapBuffers(window);
-        });
+        drawFrame(window, *loop, timer, nullptr);
+        cpu.push_back(threadCpuMilliseconds() - cpuStart);
         timer.samples["frame"].push_back(millisecondsSince(frame));
     }
     timer.order.push_back("frame");
-    timeTicks(frameSteps, loop.get(), ticksPerSecond, gameMs);
+    figures.cpuPerFrameMs = median(cpu);
+    const char* objects = std::getenv(kObjectsVariable);
+    if (objects != nullptr && std::string(objects) == "1") {
+        ObjectTimer objectTimer;
+        objectTimer.watch(*loop);
+        PassTimer unused;
+        for (int i = 0; i < frames; ++i) {
+            frameSteps.advance(frameTime);
+            drawFrame(window, *loop, unused, &objectTimer);
+        }
+        loop->beforeObjectDraw = nullptr;
+        loop->afterObjectDraw = nullptr;
+        objectTimer.print(frames);
+    }
+    if (simulate) {
+        timeTicks(frameSteps, loop.get(), figures.ticksPerSecond, figures.gameMs);
+    }
     input.reset();
     loop.reset();
     sound.reset();
 }
 
 // The same targets and passes, each drawing one full-screen triangle.
-void runFloor(GLFWwindow* window, int frames, PassTimer& timer) {
+void runFloor(GLFWwindow* window, int frames, int width, int height, PassTimer& timer) {
     ShaderManager shaders;
     Shader* flat = shaders.getShader("FrameBufferScreen");
-    orvel::scene::ShadowMapBuffer shadow(shaders.getShader("DepthBufferDebug"), kWidth, kHeight);
-    orvel::scene::FrameBufferQuad scene(flat, kWidth, kHeight);
-    orvel::scene::FrameBufferQuad horizontal(shaders.getShader("HorizontalGlowBufferScreen"),
-                                             kWidth, kHeight);
-    orvel::scene::FrameBufferQuad vertical(shaders.getShader("VerticalGlowBufferScreen"), kWidth,
-                                           kHeight);
-    orvel::scene::FrameBufferQuad screen(flat, kWidth, kHeight);
+    orvel::scene::ShadowMapBuffer shadow(shaders.getShader("DepthBufferDebug"), width, height);
+    orvel::scene::FrameBufferQuad scene(flat, width, height);
+    orvel::scene::FrameBufferQuad horizontal(shaders.getShader("HorizontalGlowBufferScreen"), width,
+                                             height);
+    orvel::scene::FrameBufferQuad vertical(shaders.getShader("VerticalGlowBufferScreen"), width,
+                                           height);
+    orvel::scene::FrameBufferQuad screen(flat, width, height);
 
     // One triangle that covers the whole target.
     const float triangle[] = {-1.0f, -1.0f, 0.0f,  0.0f, 3.0f, -1.0f,
@@ -185,7 +299,7 @@ void runFloor(GLFWwindow* window, int frames, PassTimer& timer) {
             shadow.bindForShadowPass();
             drawTriangle();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, kWidth, kHeight);
+            glViewport(0, 0, width, height);
             glCullFace(GL_BACK);
         });
         timer.time("scene + overlays", [&] {
@@ -219,34 +333,54 @@ void runFloor(GLFWwindow* window, int frames, PassTimer& timer) {
     glDeleteVertexArrays(1, &vao);
 }
 
+// One block: the game and the floor at `width` x `height`, printed from its size line to its
+// ratio line.
+void measure(int frames, int width, int height, bool simulate, GameFigures& figures) {
+    GLFWwindow* window = openWindow(width, height);
+    std::printf("%d frames at %d x %d\n", frames, width, height);
+    std::fflush(stdout);
+    PassTimer game;
+    runGame(window, frames, simulate, game, figures);
+    PassTimer floor;
+    runFloor(window, frames, width, height, floor);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("start-up               %8.1f ms\n", figures.startupMs);
+    std::printf("first S key            %8.2f ms\n", figures.firstStartMs);
+    game.print("game");
+    std::printf("game   CPU per frame          %8.2f ms (main thread)\n", figures.cpuPerFrameMs);
+    floor.print("floor");
+    std::printf("peak memory            %8.1f MiB (so far in this run)\n",
+                usage.ru_maxrss / 1024.0);
+    std::printf("game / floor per frame %8.2f\n", game.total("frame") / floor.total("frame"));
+    std::fflush(stdout);
+    glfwDestroyWindow(window);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    std::vector<std::pair<int, int>> sizes;
+    if (argc > 3) {
+        sizes.emplace_back(std::max(1, std::atoi(argv[2])), std::max(1, std::atoi(argv[3])));
+    } else {
+        for (const auto& size : kDefaultSizes) {
+            sizes.emplace_back(size[0], size[1]);
+        }
+    }
     setenv("ALSOFT_DRIVERS", "null", 0);
-    GLFWwindow* window = openWindow();
-
-    PassTimer game;
-    double startupMs = 0.0;
-    double firstStartMs = 0.0;
-    double ticksPerSecond = 0.0;
-    double gameMs = 0.0;
-    runGame(window, frames, game, startupMs, firstStartMs, ticksPerSecond, gameMs);
-    PassTimer floor;
-    runFloor(window, frames, floor);
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%d frames at %d x %d\n", frames, kWidth, kHeight);
-    std::printf("start-up               %8.1f ms\n", startupMs);
-    std::printf("first S key            %8.2f ms\n", firstStartMs);
-    game.print("game");
-    floor.print("floor");
-    std::printf("game / floor per frame %8.2f\n", game.total("frame") / floor.total("frame"));
-    std::printf("simulation             %8.0f ticks/s (a 90 s game in %.1f ms)\n", ticksPerSecond,
-                gameMs);
-    std::printf("peak memory            %8.1f MiB\n", usage.ru_maxrss / 1024.0);
-    glfwDestroyWindow(window);
+    if (!glfwInit()) {
+        std::printf("no display\n");
+        return 1;
+    }
+    GameFigures figures;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        measure(frames, sizes[i].first, sizes[i].second, i == 0, figures);
+    }
+    std::printf("simulation             %8.0f ticks/s (a 90 s game in %.1f ms)\n",
+                figures.ticksPerSecond, figures.gameMs);
     glfwTerminate();
     return 0;
 }

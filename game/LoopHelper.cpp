@@ -554,7 +554,7 @@ void LoopHelper::renderShadowPass() {
                 // Its cut-outs are read as the scene will read them, from the first frame.
                 object->setTextureFilter(minFilter, magFilter);
             }
-            object->drawWithShader(cutOut ? cutOutDepthProgram.get() : depthProgram);
+            watched(object, [&] { object->drawDepth(depthProgram, cutOutDepthProgram.get()); });
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -597,7 +597,7 @@ void LoopHelper::renderScenePass() {
 
     for (orvel::scene::SceneObject* object : visibleObjects) {
         object->setTextureFilter(minFilter, magFilter);
-        object->draw();
+        watched(object, [object] { object->draw(); });
     }
     drawMarkings();
     if (ghostShown && started && ghostReady()) {
@@ -693,7 +693,7 @@ void LoopHelper::renderGlow() {
     glDepthFunc(GL_LEQUAL);
     for (orvel::scene::SceneObject* object : visibleObjects) {
         if (object->glow) {
-            object->draw();
+            watched(object, [object] { object->draw(); });
         }
     }
     glDepthFunc(GL_LESS);

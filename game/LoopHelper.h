@@ -5,6 +5,7 @@
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -182,8 +183,23 @@ class LoopHelper {
     void renderOverlays();
     void renderGlow();
     void renderComposite();
+    // When set, called just before and just after each object is drawn in the shadow, scene
+    // and glow passes (the frame benchmark charges each object its own time by them).
+    std::function<void(const orvel::scene::SceneObject&)> beforeObjectDraw;
+    std::function<void(const orvel::scene::SceneObject&)> afterObjectDraw;
 
   private:
+    // Draws `object` with `draw`, between the two calls above when they are set.
+    template <typename Draw> void watched(orvel::scene::SceneObject* object, Draw draw) {
+        if (beforeObjectDraw) {
+            beforeObjectDraw(*object);
+        }
+        draw();
+        if (afterObjectDraw) {
+            afterObjectDraw(*object);
+        }
+    }
+
     GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
     // The shadow pass for casters with cut-outs; the others keep the depth-only
     // SimpleDepthShader, which a software renderer runs far faster.

@@ -30,6 +30,7 @@ Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> ind
         int number = 0;
         if (texture.type == "texture_diffuse") {
             number = ++diffuse;
+            cutOuts = cutOuts || texture.cutOut;
         } else if (texture.type == "texture_specular") {
             number = ++specular;
         } else if (texture.type == "texture_normal") {

@@ -35,6 +35,9 @@ class Mesh {
     // `shader`'s program and draws.
     void draw(Shader* shader);
 
+    // Its diffuse texture has texels the programs cut out (worked out as it is built).
+    bool hasCutOuts() const { return cutOuts; }
+
     // Ends the program with a line when `shader`'s program reads no position or no normal.
     static void checkProgram(Shader* shader);
 
@@ -48,6 +51,8 @@ class Mesh {
     GLuint EBO = 0;
 
   private:
+    bool cutOuts = false;
+
     // Creates the buffers and the vertex array and records the attribute layout.
     void setupMesh();
     // Enables one float attribute of the vertex layout at `location`.

@@ -5,6 +5,7 @@
 #include "render/TextureUnits.h"
 
 #include <GL/glew.h>
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace orvel {
@@ -30,7 +31,9 @@ bool spins(int objectType) {
 Model::Model(const glm::mat4& modelMatrix, int objectType, Shader* shader, const char* path)
     : SceneObject(modelMatrix, objectType), shader(shader), light(nullptr), lightPosition(0.0f),
       lightColor(0.0f), normalMapping(true), data(ModelData::load(shader, path)),
-      meshes(data->meshList()), texturesLoaded(data->texturesLoaded), directory(data->directory) {}
+      meshes(data->meshList()), texturesLoaded(data->texturesLoaded), directory(data->directory),
+      cutOuts(std::any_of(meshes.begin(), meshes.end(),
+                          [](const mesh::Mesh* mesh) { return mesh->hasCutOuts(); })) {}
 
 Model::~Model() = default;
 
@@ -73,6 +76,23 @@ void Model::drawWithShader(Shader* substitute) {
     shader = own;
 }
 
+void Model::drawDepth(Shader* depth, Shader* cutOutDepth) {
+    if (!cutOuts) {
+        drawWithShader(depth);
+        return;
+    }
+    Shader* sent = nullptr; // the program that has this model's matrix
+    for (mesh::Mesh* mesh : meshes) {
+        Shader* program = mesh->hasCutOuts() ? cutOutDepth : depth;
+        if (program != sent) {
+            glUseProgram(program->program);
+            glUniformMatrix4fv(program->uniform("model"), 1, GL_FALSE, glm::value_ptr(modelMatrix));
+            sent = program;
+        }
+        mesh->draw(program);
+    }
+}
+
 void Model::update(float deltaTime) {
     if (spins(objectType)) {
         rotate(0, deltaTime * kSpinDegreesPerSecond);
@@ -85,17 +105,6 @@ void Model::setTextureFilter(GLint minFilter, GLint magFilter) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     }
-}
-
-bool Model::hasCutOuts() const {
-    for (const mesh::Mesh* mesh : meshes) {
-        for (const mesh::Texture& texture : mesh->textures) {
-            if (texture.cutOut && texture.type == "texture_diffuse") {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void Model::toggleNormalMapping() {

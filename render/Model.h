@@ -31,6 +31,9 @@ class Model : public SceneObject {
     // Draws once with `shader` in place of the model's own program, then restores it (the
     // meshes, shared with other instances, are drawn with whichever program is passed).
     void drawWithShader(Shader* shader) override;
+    // Each mesh with the program its own diffuse texture needs: only the meshes with cut-outs
+    // pay for the texture read and the discard.
+    void drawDepth(Shader* depth, Shader* cutOutDepth) override;
     // Pickups (mice, hearts, clocks) spin about their own vertical axis.
     void update(float deltaTime) override;
     // Re-filters every texture of the model; leaves the last one bound on the active unit.
@@ -38,7 +41,7 @@ class Model : public SceneObject {
     void toggleNormalMapping() override;
     // Some mesh's diffuse texture has texels the programs cut out (the shadow pass then
     // needs the program that leaves them out too).
-    bool hasCutOuts() const;
+    bool hasCutOuts() const { return cutOuts; }
 
     Shader* shader;                            // not owned
     Light* light;                              // not owned; null lights in blue
@@ -51,6 +54,8 @@ class Model : public SceneObject {
     std::string directory;                     // model path up to its last '/'
 
   private:
+    bool cutOuts; // worked out once from the meshes as the model is loaded
+
     // Sends the four "light." uniforms from the light (or the blue stand-in).
     void sendLight();
 };

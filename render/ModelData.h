@@ -37,6 +37,9 @@ class ModelData {
     std::vector<mesh::Texture> texturesLoaded;       // owned: every texture the file's meshes use
     std::string directory;                           // model path up to its last '/'
 
+    // The model's path, as it was loaded.
+    const std::string& fileName() const { return file; }
+
   private:
     std::string file; // the model's path, as the lines about it name it
 

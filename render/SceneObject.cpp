@@ -19,6 +19,10 @@ SceneObject::SceneObject(const glm::mat4& modelMatrix, int objectType)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::drawDepth(Shader* depth, Shader* /*cutOutDepth*/) {
+    drawWithShader(depth);
+}
+
 void SceneObject::translate(glm::vec3 offset) {
     modelMatrix = glm::translate(modelMatrix, offset);
 }

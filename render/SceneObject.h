@@ -20,6 +20,10 @@ class SceneObject {
     virtual void draw() = 0;
     // Draws the object once with a substitute program (the shadow depth pass).
     virtual void drawWithShader(Shader* shader) = 0;
+    // Draws the object into the shadow map: the parts whose texture has cut-outs with
+    // `cutOutDepth`, which leaves those texels out, the rest with the depth-only `depth`.
+    // Without cut-out parts, as drawWithShader(depth).
+    virtual void drawDepth(Shader* depth, Shader* cutOutDepth);
     // Advances the object by one simulation step of `deltaTime` seconds.
     virtual void update(float deltaTime) = 0;
     // Moves the object in its own (already transformed) frame.

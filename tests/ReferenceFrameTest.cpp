@@ -5,6 +5,8 @@
 //
 // After a change meant to alter the picture, renew the references: run this test with
 // LIDORRA_RENEW_REFERENCES=1 set, look at the new files, and commit them with the change.
+// With LIDORRA_FRAMES_TO=FOLDER set instead, the frames are written into that folder and
+// compared with nothing (scripts/frame-mae.sh measures them against a set of references).
 
 #include "GameFixture.h"
 #include "Screenshot.h"
@@ -54,6 +56,11 @@ class ReferenceFrameTest : public GameFixture {
         glUniform1f(glGetUniformLocation(water, "time"), kWaterTime);
         loop->render();
         const Screenshot shot = Screenshot::readFramebuffer(kFrameWidth, kFrameHeight);
+        if (const char* folder = std::getenv("LIDORRA_FRAMES_TO")) {
+            const std::string out = std::string(folder) + "/" + name + ".png";
+            ASSERT_TRUE(shot.savePng(out)) << out;
+            return;
+        }
         const std::string reference = std::string(LIDORRA_REFERENCE_FRAMES) + "/" + name + ".png";
         if (std::getenv("LIDORRA_RENEW_REFERENCES") != nullptr) {
             ASSERT_TRUE(shot.savePng(reference)) << reference;
