@@ -28,10 +28,6 @@ export UBSAN_OPTIONS="exitcode=86:print_stacktrace=1:halt_on_error=1"
 
 # One test per core, each drawn by llvmpipe in its own thread (see test.sh).
 export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
-# Without Mesa's shader cache on disk: with it, LeakSanitizer's own tracer crashed at exit now
-# and then ("Tracer caught signal 11" while scanning for pointers), a fault of the checker
-# that failed tests which had passed, in a few tests a run.
-export MESA_SHADER_CACHE_DISABLE=true
 
 cd "$BUILD"
 LOG="$BUILD/Testing/Temporary/LastTest.log"
