@@ -22,7 +22,16 @@ mkdir -p "$REPORTS"
 # to a file of its own (asan.<pid>), so none is lost in the output of a child process that
 # no test prints; UndefinedBehaviorSanitizer writes to standard error only, and is found in
 # the tests' log below.
+#
+# intercept_tls_get_addr=0: the runtime does not follow the blocks of thread-local storage
+# that glibc allocates for libraries opened at run time (Mesa's driver and those it opens).
+# Following them, GCC 12's runtime guesses a block's bounds from a header that glibc no
+# longer writes, whenever the block happens to start 16 bytes into a page; the leak check's
+# tracer then scans a bogus range and crashes at exit ("Tracer caught signal 11"), in a few
+# tests a run, at random. Those blocks are ordinary heap blocks, reached from the thread's
+# own storage like any other, so the leak check still sees what they point to.
 export ASAN_OPTIONS="exitcode=86:log_path=$REPORTS/asan:detect_leaks=1:check_initialization_order=1"
+ASAN_OPTIONS+=":intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="exitcode=86:print_stacktrace=1:halt_on_error=1"
 
