@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kFileName = "best-time";
+const char* const kBestTimeFileName = "best-time";
 // No game lasts longer than this: a larger number in the file is damage.
 constexpr double kLongestGame = 24.0 * 60.0 * 60.0;
 // The file holds one number and a line end; anything longer is damage, and is not read
@@ -54,7 +54,7 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
 }
 
 std::string BestTime::defaultFile() {
-    return platform::userFile("XDG_DATA_HOME", ".local/share", kFileName);
+    return platform::userFile("XDG_DATA_HOME", ".local/share", kBestTimeFileName);
 }
 
 std::optional<double> BestTime::parse(const std::string& contents) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kFileName = "settings.ini";
+const char* const kSettingsFileName = "settings.ini";
 
 const char* const kHeader = "# Lidorra with Sir Pelluric: settings, one \"name = value\" a line.\n"
                             "# The game writes this file when its settings screen (O) closes.\n"
@@ -139,7 +139,7 @@ std::vector<Entry> entries() {
 } // namespace
 
 std::string Settings::defaultFile() {
-    return platform::userFile("XDG_CONFIG_HOME", ".config", kFileName);
+    return platform::userFile("XDG_CONFIG_HOME", ".config", kSettingsFileName);
 }
 
 // The key entry named `name`, if it is one.

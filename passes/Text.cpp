@@ -18,9 +18,9 @@ namespace scene {
 
 namespace {
 
-constexpr int kFloatsPerVertex = 4; // x, y, u, v
-constexpr int kQuadVertices = 6;
-constexpr GLsizeiptr kQuadBytes = kQuadVertices * kFloatsPerVertex * sizeof(GLfloat);
+constexpr int kGlyphFloatsPerVertex = 4; // x, y, u, v
+constexpr int kGlyphQuadVertices = 6;
+constexpr GLsizeiptr kQuadBytes = kGlyphQuadVertices * kGlyphFloatsPerVertex * sizeof(GLfloat);
 
 } // namespace
 
@@ -123,7 +123,7 @@ void Text::drawText(const std::string& text, float x, float y) {
         const float w = glyph.size.x * s;
         const float h = glyph.size.y * s;
         // v = 0 is the bitmap's top row.
-        const GLfloat vertices[kQuadVertices][kFloatsPerVertex] = {
+        const GLfloat vertices[kGlyphQuadVertices][kGlyphFloatsPerVertex] = {
             {xpos, ypos + h, 0.0f, 0.0f}, {xpos, ypos, 0.0f, 1.0f},
             {xpos + w, ypos, 1.0f, 1.0f}, {xpos, ypos + h, 0.0f, 0.0f},
             {xpos + w, ypos, 1.0f, 1.0f}, {xpos + w, ypos + h, 1.0f, 0.0f}};
@@ -131,7 +131,7 @@ void Text::drawText(const std::string& text, float x, float y) {
         glBindBuffer(GL_ARRAY_BUFFER, VBO);
         glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
+        glDrawArrays(GL_TRIANGLES, 0, kGlyphQuadVertices);
         // The advance is in 1/64 pixel; whole pixels only.
         penX += (glyph.advance >> 6) * s;
     }
@@ -199,8 +199,8 @@ void Text::buildQuad() {
     glBindBuffer(GL_ARRAY_BUFFER, VBO);
     glBufferData(GL_ARRAY_BUFFER, kQuadBytes, nullptr, GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, kFloatsPerVertex, GL_FLOAT, GL_FALSE,
-                          kFloatsPerVertex * sizeof(GLfloat), nullptr);
+    glVertexAttribPointer(0, kGlyphFloatsPerVertex, GL_FLOAT, GL_FALSE,
+                          kGlyphFloatsPerVertex * sizeof(GLfloat), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);
 }

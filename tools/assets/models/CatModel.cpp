@@ -18,10 +18,6 @@ const glm::vec3 kBodyCentre(0.0f, 0.4f, -0.02f);
 const glm::vec3 kHeadCentre(0.0f, 0.62f, 0.38f);
 constexpr float kPawRadius = 0.04f;
 
-glm::mat4 at(glm::vec3 position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
-
 // Segments around and rings along an ellipsoid part, by its size: the hero is seen close, so
 // its big parts keep round outlines while paws and muzzle take fewer.
 struct Tessellation {
@@ -37,7 +33,7 @@ constexpr Tessellation kSmall{14, 8};
 MeshData lengthwise(glm::vec3 radii, glm::vec3 centre, Tessellation detail) {
     MeshData mesh =
         Shapes::ellipsoid(glm::vec3(radii.x, radii.z, radii.y), detail.around, detail.rings);
-    return mesh.transform(glm::rotate(at(centre), glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    return mesh.transform(glm::rotate(Shapes::at(centre), glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
 MeshData leg(glm::vec3 top, glm::vec3 bottom, float radius) {
@@ -46,7 +42,7 @@ MeshData leg(glm::vec3 top, glm::vec3 bottom, float radius) {
 }
 
 glm::mat4 earPlacement(float side) {
-    glm::mat4 m = at(kHeadCentre + glm::vec3(side * 0.085f, 0.1f, -0.02f));
+    glm::mat4 m = Shapes::at(kHeadCentre + glm::vec3(side * 0.085f, 0.1f, -0.02f));
     m = glm::rotate(m, glm::radians(-side * 22.0f), glm::vec3(0, 0, 1));
     m = glm::rotate(m, glm::radians(-10.0f), glm::vec3(1, 0, 0));
     return glm::scale(m, glm::vec3(1.0f, 1.0f, 0.55f));
@@ -76,7 +72,7 @@ MeshData eye(float side) {
     for (MeshVertex& v : mesh.vertices) {
         v.uv = glm::vec2(v.position.x / 0.072f, v.position.y / 0.068f) + 0.5f;
     }
-    glm::mat4 m = at(kHeadCentre + glm::vec3(side * 0.066f, 0.035f, 0.128f));
+    glm::mat4 m = Shapes::at(kHeadCentre + glm::vec3(side * 0.066f, 0.035f, 0.128f));
     return mesh.transform(glm::rotate(m, glm::radians(side * 25.0f), glm::vec3(0, 1, 0)));
 }
 
@@ -129,7 +125,7 @@ void writeBody(const ModelFolder& folder) {
     }
     MeshData nose = Shapes::ellipsoid(glm::vec3(0.025f, 0.018f, 0.015f), 10, 6);
     model.addPart("nose", "catNose",
-                  nose.transform(at(kHeadCentre + glm::vec3(0.0f, -0.02f, 0.162f))));
+                  nose.transform(Shapes::at(kHeadCentre + glm::vec3(0.0f, -0.02f, 0.162f))));
     folder.saveModel(model, "body");
 }
 

@@ -18,10 +18,6 @@ constexpr float kCaseRadius = 0.37f;
 constexpr float kDialRadius = 0.31f;
 constexpr float kDialDepth = 0.08f;
 
-glm::mat4 at(glm::vec3 position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
-
 // The rounded drum around the dial, turned to face +Z.
 MeshData caseRing() {
     Curve profile({{kDialRadius - 0.01f, -kDialDepth, 0},
@@ -39,12 +35,12 @@ MeshData caseRing() {
         },
         24, 16);
     return mesh.transform(
-        glm::rotate(at({0.0f, kCentreY, 0.0f}), glm::radians(90.0f), glm::vec3(1, 0, 0)));
+        glm::rotate(Shapes::at({0.0f, kCentreY, 0.0f}), glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
 MeshData dial(bool front) {
     MeshData mesh = Shapes::disc(kDialRadius, kDialDepth, true, 24);
-    glm::mat4 m = at({0.0f, kCentreY, 0.0f});
+    glm::mat4 m = Shapes::at({0.0f, kCentreY, 0.0f});
     if (!front) {
         m = glm::rotate(m, glm::radians(180.0f), glm::vec3(0, 1, 0));
     }
@@ -60,7 +56,7 @@ MeshData bell(float side) {
         12, 6);
     mesh.append(Shapes::disc(0.15f, 0.0f, false, 12));
     mesh.append(Shapes::cylinder(0.02f, 0.12f, 0.17f, 8));
-    glm::mat4 m = at({side * 0.2f, kCentreY + 0.33f, 0.0f});
+    glm::mat4 m = Shapes::at({side * 0.2f, kCentreY + 0.33f, 0.0f});
     return mesh.transform(glm::rotate(m, glm::radians(-side * 32.0f), glm::vec3(0, 0, 1)));
 }
 
@@ -87,12 +83,12 @@ void ClockModel::generate(const std::string& dataFolder) {
     for (float side : {1.0f, -1.0f}) {
         model.addPart("bells", "clockBrass", bell(side));
         MeshData foot = Shapes::ellipsoid(glm::vec3(0.06f, 0.1f, 0.06f), 10, 6);
-        model.addPart("feet", "clockBrass", foot.transform(at({side * 0.18f, 0.1f, 0.0f})));
+        model.addPart("feet", "clockBrass", foot.transform(Shapes::at({side * 0.18f, 0.1f, 0.0f})));
     }
     MeshData knob =
         Shapes::cylinder(0.03f, kCentreY + kCaseRadius - 0.02f, kCentreY + kCaseRadius + 0.06f, 8);
     knob.append(Shapes::ellipsoid(glm::vec3(0.05f, 0.03f, 0.05f), 10, 4)
-                    .transform(at({0.0f, kCentreY + kCaseRadius + 0.07f, 0.0f})));
+                    .transform(Shapes::at({0.0f, kCentreY + kCaseRadius + 0.07f, 0.0f})));
     model.addPart("knob", "clockBrass", knob);
     folder.saveModel(model, "clock");
 }

@@ -14,7 +14,7 @@ namespace assets {
 namespace {
 
 constexpr float kBodyTop = 0.5f;
-const glm::vec3 kHeadCentre(0.1f, 0.2f, 0.0f);
+const glm::vec3 kDuckHeadCentre(0.1f, 0.2f, 0.0f);
 const glm::vec3 kHeadRadii(0.32f, 0.3f, 0.3f); // crown at 0.2 + 0.3 = 0.5
 
 // The body: an egg lying along x whose rear rises into a tail, back flattened to 0.5.
@@ -30,7 +30,7 @@ glm::vec3 bodyPoint(float u, float v) {
     return p;
 }
 
-MeshData body() {
+MeshData duckBody() {
     MeshData mesh = SurfaceGrid::build(bodyPoint, 40, 24);
     // Scale the height so the highest point of the back is exactly at the top.
     float top = mesh.bounds().max.y;
@@ -52,14 +52,14 @@ MeshData wing(float side) {
 
 // A point on the head's surface in the direction `direction` from its centre.
 glm::vec3 onHead(glm::vec3 direction) {
-    return kHeadCentre + kHeadRadii * glm::normalize(direction);
+    return kDuckHeadCentre + kHeadRadii * glm::normalize(direction);
 }
 
-void writeBody(const ModelFolder& folder) {
+void writeDuckBody(const ModelFolder& folder) {
     ObjModel model;
     model.addMaterial({"duckRubber", glm::vec3(1.0f, 0.82f, 0.1f), glm::vec3(0.6f), 60.0f,
                        "duckYellow.png", "duckSpecular.png", ""});
-    model.addPart("body", "duckRubber", body());
+    model.addPart("body", "duckRubber", duckBody());
     model.addPart("wings", "duckRubber", wing(1.0f));
     model.addPart("wings", "duckRubber", wing(-1.0f));
     folder.saveModel(model, "duckBody");
@@ -77,7 +77,7 @@ void writeHead(const ModelFolder& folder) {
                        "duckSpecular.png", ""});
     MeshData head = Shapes::ellipsoid(kHeadRadii, 32, 20);
     model.addPart("head", "duckRubber",
-                  head.transform(glm::translate(glm::mat4(1.0f), kHeadCentre)));
+                  head.transform(glm::translate(glm::mat4(1.0f), kDuckHeadCentre)));
     MeshData neck = Shapes::ellipsoid(glm::vec3(0.24f, 0.4f, 0.26f), 20, 12);
     model.addPart("neck", "duckRubber",
                   neck.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.14f, 0.0f))));
@@ -87,7 +87,7 @@ void writeHead(const ModelFolder& folder) {
                   beak.transform(glm::rotate(beakPlace, glm::radians(8.0f), glm::vec3(0, 0, 1))));
     for (float side : {1.0f, -1.0f}) {
         glm::vec3 eye = onHead(glm::vec3(0.5f, 0.4f, side * 0.75f));
-        glm::vec3 outward = glm::normalize((eye - kHeadCentre) / (kHeadRadii * kHeadRadii));
+        glm::vec3 outward = glm::normalize((eye - kDuckHeadCentre) / (kHeadRadii * kHeadRadii));
         MeshData white = Shapes::ellipsoid(glm::vec3(0.055f), 10, 6);
         model.addPart("eyes", "duckEyeWhite",
                       white.transform(glm::translate(glm::mat4(1.0f), eye)));
@@ -107,7 +107,7 @@ void DuckModel::generate(const std::string& dataFolder) {
     folder.saveImage("duckEyeWhite.png", BasicTextures::solid(glm::vec3(0.97f), 0.0f, 4));
     folder.saveImage("duckPupil.png", BasicTextures::solid(glm::vec3(0.03f), 0.0f, 4));
     folder.saveImage("duckSpecular.png", BasicTextures::level(0.6f));
-    writeBody(folder);
+    writeDuckBody(folder);
     writeHead(folder);
 }
 

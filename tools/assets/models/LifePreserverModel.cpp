@@ -16,7 +16,7 @@ constexpr float kTube = 0.25f;
 constexpr float kRing = 1.0f - kTube;
 // Segments around the ring and around its tube: a round outline at game distance; the tube's
 // count is a multiple of four so its top and outer edge lie on vertices.
-constexpr int kSegmentsAround = 40;
+constexpr int kRingSegmentsAround = 40;
 constexpr int kTubeSegments = 16;
 
 } // namespace
@@ -29,7 +29,7 @@ void LifePreserverModel::generate(const std::string& dataFolder) {
     model.addMaterial({"preserverCanvas", glm::vec3(0.9f, 0.3f, 0.3f), glm::vec3(0.45f), 30.0f,
                        "lifePreserver.png", "lifePreserverSpecular.png", ""});
     model.addPart("ring", "preserverCanvas",
-                  Shapes::torus(kRing, kTube, kSegmentsAround, kTubeSegments));
+                  Shapes::torus(kRing, kTube, kRingSegmentsAround, kTubeSegments));
     folder.saveModel(model, "lifePreserver");
 }
 

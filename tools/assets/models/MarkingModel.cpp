@@ -14,14 +14,14 @@ namespace assets {
 namespace {
 
 // The mouse's measures (MouseModel): the body's axis height, flattened to this share.
-constexpr float kBodyY = -0.4f + 0.04f + 0.33f * 0.82f;
-constexpr float kFlatten = 0.82f;
+constexpr float kMarkingBodyY = -0.4f + 0.04f + 0.33f * 0.82f;
+constexpr float kMarkingFlatten = 0.82f;
 // The cross: arms longer than the mouse is wide and a third as broad, so that it shows as far
 // as the mouse does, lying a little over the highest point of the back.
 constexpr float kArmLength = 1.3f;
 constexpr float kArmWidth = 0.34f;
 constexpr float kArmThickness = 0.08f;
-constexpr float kBackTop = kBodyY + 0.33f * kFlatten + 0.06f;
+constexpr float kBackTop = kMarkingBodyY + 0.33f * kMarkingFlatten + 0.06f;
 constexpr float kCrossZ = -0.15f;
 // The collar round the neck, and its spikes.
 constexpr float kNeckZ = 0.42f;
@@ -41,8 +41,8 @@ MeshData crossArm(float degrees) {
 
 MeshData collar() {
     MeshData ring = Shapes::torus(kCollarRadius, kCollarThickness, 24, 8);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kBodyY, kNeckZ));
-    m = glm::scale(m, glm::vec3(1.0f, kFlatten, 1.0f));
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kMarkingBodyY, kNeckZ));
+    m = glm::scale(m, glm::vec3(1.0f, kMarkingFlatten, 1.0f));
     return ring.transform(glm::rotate(m, glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
@@ -51,8 +51,8 @@ MeshData spikes() {
     MeshData all;
     for (int i = 0; i < kSpikes; ++i) {
         const float angle = glm::radians(360.0f * static_cast<float>(i) / kSpikes);
-        const glm::vec3 out(std::cos(angle), std::sin(angle) * kFlatten, 0.0f);
-        const glm::vec3 root = glm::vec3(0.0f, kBodyY, kNeckZ) + kCollarRadius * out;
+        const glm::vec3 out(std::cos(angle), std::sin(angle) * kMarkingFlatten, 0.0f);
+        const glm::vec3 root = glm::vec3(0.0f, kMarkingBodyY, kNeckZ) + kCollarRadius * out;
         const glm::vec3 tip = root + kSpikeLength * glm::normalize(out);
         all.append(Shapes::tube([=](float t) { return glm::mix(root, tip, t); },
                                 [](float t) { return kSpikeRadius * (1.0f - t); }, 8, 2));

@@ -16,15 +16,11 @@ namespace {
 
 constexpr float kFeet = -0.4f;
 // The body is flattened to this share of its width.
-constexpr float kFlatten = 0.82f;
-constexpr float kBodyY = kFeet + 0.04f + 0.33f * kFlatten;
-
-glm::mat4 at(glm::vec3 position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
+constexpr float kMouseFlatten = 0.82f;
+constexpr float kMouseBodyY = kFeet + 0.04f + 0.33f * kMouseFlatten;
 
 // Body and head as one lathe along z, from the rump to the tip of the nose.
-MeshData body() {
+MeshData mouseBody() {
     Curve profile({{0.0f, -0.62f, 0},
                    {0.2f, -0.56f, 0},
                    {0.3f, -0.42f, 0},
@@ -42,22 +38,22 @@ MeshData body() {
             return glm::vec2(std::max(p.x, 0.0f), p.y);
         },
         16, 18);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kBodyY, 0.0f));
-    m = glm::scale(m, glm::vec3(1.0f, kFlatten, 1.0f));
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kMouseBodyY, 0.0f));
+    m = glm::scale(m, glm::vec3(1.0f, kMouseFlatten, 1.0f));
     return mesh.transform(glm::rotate(m, glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }
 
-MeshData ear(float side) {
+MeshData mouseEar(float side) {
     MeshData mesh = Shapes::ellipsoid(glm::vec3(0.15f, 0.15f, 0.03f), 12, 6);
-    glm::mat4 m = at(glm::vec3(side * 0.17f, kBodyY + 0.2f, 0.4f));
+    glm::mat4 m = Shapes::at(glm::vec3(side * 0.17f, kMouseBodyY + 0.2f, 0.4f));
     m = glm::rotate(m, glm::radians(side * 30.0f), glm::vec3(0, 1, 0));
     m = glm::rotate(m, glm::radians(-side * 20.0f), glm::vec3(0, 0, 1));
     return mesh.transform(m);
 }
 
 MeshData tail() {
-    Curve path({{0.0f, kBodyY - 0.08f, -0.5f},
-                {0.0f, kBodyY - 0.14f, -0.66f},
+    Curve path({{0.0f, kMouseBodyY - 0.08f, -0.5f},
+                {0.0f, kMouseBodyY - 0.14f, -0.66f},
                 {0.08f, kFeet + 0.06f, -0.9f},
                 {-0.08f, kFeet + 0.04f, -1.15f},
                 {0.06f, kFeet + 0.05f, -1.38f},
@@ -67,9 +63,9 @@ MeshData tail() {
                         6, 24);
 }
 
-MeshData whiskers(float side) {
+MeshData mouseWhiskers(float side) {
     MeshData mesh;
-    glm::vec3 root(side * 0.05f, kBodyY - 0.02f, 0.84f);
+    glm::vec3 root(side * 0.05f, kMouseBodyY - 0.02f, 0.84f);
     for (int i = 0; i < 3; ++i) {
         glm::vec3 tip = root + glm::vec3(side * 0.32f, 0.06f * (i - 1), -0.06f + 0.05f * i);
         mesh.append(Shapes::tube([=](float t) { return glm::mix(root, tip, t); },
@@ -101,21 +97,21 @@ void MouseModel::generate(const std::string& dataFolder) {
                        "mouseShineSpecular.png", "mouseFlatNormal.png"});
     model.addMaterial({"mouseWhisker", glm::vec3(0.9f), glm::vec3(0.3f), 20.0f, "mouseWhisker.png",
                        "mouseFurSpecular.png", "mouseFlatNormal.png"});
-    model.addPart("body", "mouseFur", body());
+    model.addPart("body", "mouseFur", mouseBody());
     for (float side : {1.0f, -1.0f}) {
-        model.addPart("ears", "mouseSkin", ear(side));
+        model.addPart("ears", "mouseSkin", mouseEar(side));
         MeshData eye = Shapes::ellipsoid(glm::vec3(0.045f), 8, 4);
         model.addPart("eyes", "mouseEye",
-                      eye.transform(at({side * 0.085f, kBodyY + 0.07f, 0.66f})));
+                      eye.transform(Shapes::at({side * 0.085f, kMouseBodyY + 0.07f, 0.66f})));
         for (float z : {0.3f, -0.32f}) {
             MeshData foot = Shapes::ellipsoid(glm::vec3(0.06f, 0.04f, 0.09f), 8, 4);
             model.addPart("feet", "mouseSkin",
-                          foot.transform(at({side * 0.17f, kFeet + 0.04f, z})));
+                          foot.transform(Shapes::at({side * 0.17f, kFeet + 0.04f, z})));
         }
-        model.addPart("whiskers", "mouseWhisker", whiskers(side));
+        model.addPart("whiskers", "mouseWhisker", mouseWhiskers(side));
     }
     MeshData nose = Shapes::ellipsoid(glm::vec3(0.04f), 8, 4);
-    model.addPart("nose", "mouseSkin", nose.transform(at({0.0f, kBodyY, 0.94f})));
+    model.addPart("nose", "mouseSkin", nose.transform(Shapes::at({0.0f, kMouseBodyY, 0.94f})));
     model.addPart("tail", "mouseSkin", tail());
     folder.saveModel(model, "mouse");
 }

@@ -16,11 +16,11 @@ namespace {
 
 constexpr float kBase = -0.5f; // below the deck, which hides the foot
 constexpr float kTrunkHeight = 28.0f;
-constexpr float kLean = 2.5f;
+constexpr float kPalmLean = 2.5f;
 constexpr int kFronds = 14;
 
 glm::vec3 trunkPoint(float t) {
-    return glm::vec3(kLean * t * t, kBase + (kTrunkHeight - kBase) * t, 0.0f);
+    return glm::vec3(kPalmLean * t * t, kBase + (kTrunkHeight - kBase) * t, 0.0f);
 }
 
 MeshData trunk() {

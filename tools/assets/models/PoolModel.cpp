@@ -11,10 +11,10 @@ namespace assets {
 
 namespace {
 
-constexpr float kEdge = 24.0f;  // inner face of the basin walls
-constexpr float kDeck = -0.5f;  // deck surface
-constexpr float kWater = -2.0f; // water line
-constexpr float kFloor = -6.0f; // basin floor
+constexpr float kPoolEdge = 24.0f; // inner face of the basin walls
+constexpr float kPoolDeck = -0.5f; // deck surface
+constexpr float kWater = -2.0f;    // water line
+constexpr float kFloor = -6.0f;    // basin floor
 constexpr float kDeckEnd = 60.0f;
 // Tiles: the floor texture spans 12 units (8 tiles), the wall texture 12 across, 6 up.
 constexpr float kTileUv = 1.0f / 12.0f;
@@ -23,18 +23,22 @@ constexpr float kDeckUv = 1.0f / 16.0f;
 constexpr float kCopingRadius = 0.28f;
 
 MeshData walls() {
-    float h = kDeck - kFloor;
+    float h = kPoolDeck - kFloor;
     MeshData mesh;
-    mesh.append(Shapes::quad({kEdge, kFloor, kEdge}, {-2 * kEdge, 0, 0}, {0, h, 0}, 1.0f, 8, 2));
-    mesh.append(Shapes::quad({-kEdge, kFloor, -kEdge}, {2 * kEdge, 0, 0}, {0, h, 0}, 1.0f, 8, 2));
-    mesh.append(Shapes::quad({kEdge, kFloor, -kEdge}, {0, 0, 2 * kEdge}, {0, h, 0}, 1.0f, 8, 2));
-    mesh.append(Shapes::quad({-kEdge, kFloor, kEdge}, {0, 0, -2 * kEdge}, {0, h, 0}, 1.0f, 8, 2));
+    mesh.append(Shapes::quad({kPoolEdge, kFloor, kPoolEdge}, {-2 * kPoolEdge, 0, 0}, {0, h, 0},
+                             1.0f, 8, 2));
+    mesh.append(Shapes::quad({-kPoolEdge, kFloor, -kPoolEdge}, {2 * kPoolEdge, 0, 0}, {0, h, 0},
+                             1.0f, 8, 2));
+    mesh.append(Shapes::quad({kPoolEdge, kFloor, -kPoolEdge}, {0, 0, 2 * kPoolEdge}, {0, h, 0},
+                             1.0f, 8, 2));
+    mesh.append(Shapes::quad({-kPoolEdge, kFloor, kPoolEdge}, {0, 0, -2 * kPoolEdge}, {0, h, 0},
+                             1.0f, 8, 2));
     return mesh.scaleUv({kTileUv, kWallUvUp});
 }
 
 MeshData floor() {
-    return Shapes::quad({-kEdge, kFloor, kEdge}, {2 * kEdge, 0, 0}, {0, 0, -2 * kEdge}, kTileUv, 8,
-                        8);
+    return Shapes::quad({-kPoolEdge, kFloor, kPoolEdge}, {2 * kPoolEdge, 0, 0},
+                        {0, 0, -2 * kPoolEdge}, kTileUv, 8, 8);
 }
 
 // Dark swimming lanes on the floor, each with a cross bar at both ends.
@@ -53,27 +57,31 @@ MeshData lanes() {
 }
 
 MeshData deck() {
-    float band = kDeckEnd - kEdge;
+    float band = kDeckEnd - kPoolEdge;
     MeshData mesh;
-    mesh.append(Shapes::quad({-kDeckEnd, kDeck, kDeckEnd}, {2 * kDeckEnd, 0, 0}, {0, 0, -band},
+    mesh.append(Shapes::quad({-kDeckEnd, kPoolDeck, kDeckEnd}, {2 * kDeckEnd, 0, 0}, {0, 0, -band},
                              kDeckUv, 8, 3));
-    mesh.append(Shapes::quad({-kDeckEnd, kDeck, -kEdge}, {2 * kDeckEnd, 0, 0}, {0, 0, -band},
-                             kDeckUv, 8, 3));
-    mesh.append(
-        Shapes::quad({kEdge, kDeck, kEdge}, {band, 0, 0}, {0, 0, -2 * kEdge}, kDeckUv, 3, 4));
-    mesh.append(
-        Shapes::quad({-kDeckEnd, kDeck, kEdge}, {band, 0, 0}, {0, 0, -2 * kEdge}, kDeckUv, 3, 4));
+    mesh.append(Shapes::quad({-kDeckEnd, kPoolDeck, -kPoolEdge}, {2 * kDeckEnd, 0, 0},
+                             {0, 0, -band}, kDeckUv, 8, 3));
+    mesh.append(Shapes::quad({kPoolEdge, kPoolDeck, kPoolEdge}, {band, 0, 0},
+                             {0, 0, -2 * kPoolEdge}, kDeckUv, 3, 4));
+    mesh.append(Shapes::quad({-kDeckEnd, kPoolDeck, kPoolEdge}, {band, 0, 0},
+                             {0, 0, -2 * kPoolEdge}, kDeckUv, 3, 4));
     return mesh;
 }
 
 // A rounded stone lip along the four edges, half over the water.
 MeshData coping() {
     MeshData mesh;
-    const float y = kDeck - 0.1f, reach = kEdge + kCopingRadius;
-    glm::vec3 corners[4] = {
-        {-reach, y, kEdge}, {reach, y, kEdge}, {reach, y, -kEdge}, {-reach, y, -kEdge}};
-    glm::vec3 sides[4] = {
-        {-kEdge, y, -reach}, {-kEdge, y, reach}, {kEdge, y, reach}, {kEdge, y, -reach}};
+    const float y = kPoolDeck - 0.1f, reach = kPoolEdge + kCopingRadius;
+    glm::vec3 corners[4] = {{-reach, y, kPoolEdge},
+                            {reach, y, kPoolEdge},
+                            {reach, y, -kPoolEdge},
+                            {-reach, y, -kPoolEdge}};
+    glm::vec3 sides[4] = {{-kPoolEdge, y, -reach},
+                          {-kPoolEdge, y, reach},
+                          {kPoolEdge, y, reach},
+                          {kPoolEdge, y, -reach}};
     for (int i = 0; i < 2; ++i) {
         glm::vec3 a = corners[2 * i], b = corners[2 * i + 1];
         mesh.append(Shapes::tube([=](float t) { return glm::mix(a, b, t); },
@@ -89,12 +97,12 @@ MeshData coping() {
 MeshData ladderRails() {
     MeshData mesh;
     for (float x : {11.4f, 12.6f}) {
-        Curve rail({{x, kDeck, -kEdge - 1.3f},
-                    {x, kDeck + 1.3f, -kEdge - 1.2f},
-                    {x, kDeck + 1.6f, -kEdge - 0.5f},
-                    {x, kDeck + 1.0f, -kEdge + 0.3f},
-                    {x, kWater - 1.0f, -kEdge + 0.45f},
-                    {x, kFloor + 0.6f, -kEdge + 0.3f}});
+        Curve rail({{x, kPoolDeck, -kPoolEdge - 1.3f},
+                    {x, kPoolDeck + 1.3f, -kPoolEdge - 1.2f},
+                    {x, kPoolDeck + 1.6f, -kPoolEdge - 0.5f},
+                    {x, kPoolDeck + 1.0f, -kPoolEdge + 0.3f},
+                    {x, kWater - 1.0f, -kPoolEdge + 0.45f},
+                    {x, kFloor + 0.6f, -kPoolEdge + 0.3f}});
         mesh.append(Shapes::tube([&rail](float t) { return rail.point(t); },
                                  [](float) { return 0.07f; }, 8, 24));
     }
@@ -105,8 +113,8 @@ MeshData ladderSteps() {
     MeshData mesh;
     for (int i = 0; i < 3; ++i) {
         float y = kWater - 0.6f - 1.0f * i;
-        mesh.append(
-            Shapes::box({11.4f, y - 0.06f, -kEdge + 0.05f}, {12.6f, y, -kEdge + 0.5f}, 1.0f));
+        mesh.append(Shapes::box({11.4f, y - 0.06f, -kPoolEdge + 0.05f},
+                                {12.6f, y, -kPoolEdge + 0.5f}, 1.0f));
     }
     return mesh;
 }

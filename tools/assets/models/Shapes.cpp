@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 namespace assets {
@@ -125,6 +126,10 @@ MeshData Shapes::cylinder(float radius, float y0, float y1, int segments) {
     mesh.append(disc(radius, y1, true, segments));
     mesh.append(disc(radius, y0, false, segments));
     return mesh;
+}
+
+glm::mat4 Shapes::at(glm::vec3 position) {
+    return glm::translate(glm::mat4(1.0f), position);
 }
 
 MeshData Shapes::disc(float radius, float y, bool facingUp, int segments) {

@@ -36,6 +36,8 @@ class Shapes {
     static MeshData cylinder(float radius, float y0, float y1, int segments = 32);
     // Flat round disc at height y facing up (or down), mapped from above.
     static MeshData disc(float radius, float y, bool facingUp, int segments = 32);
+    // The translation that places a part at `position`, for MeshData::transform.
+    static glm::mat4 at(glm::vec3 position);
 
     // A radius that rounds a tube's ends like half spheres over the given length of t.
     static float roundedEnds(float t, float radius, float endLength);

@@ -20,15 +20,11 @@ constexpr float kTableRadius = 0.5f;
 constexpr float kTableDeck = -1.125f;
 // Parasol, in its own frame.
 constexpr float kParasolDeck = 0.125f;
-constexpr float kPeak = 4.75f;
+constexpr float kParasolPeak = 4.75f;
 constexpr float kRimHeight = 4.2f;
 constexpr float kCanopyRadius = 1.5f;
 constexpr float kPoleRadius = 0.03f;
 constexpr int kPanels = 8;
-
-glm::mat4 at(glm::vec3 position) {
-    return glm::translate(glm::mat4(1.0f), position);
-}
 
 MeshData tableLegs() {
     MeshData mesh;
@@ -42,7 +38,7 @@ MeshData tableLegs() {
                                  8));
     }
     MeshData ring = Shapes::torus(0.36f, 0.012f, 32, 6);
-    mesh.append(ring.transform(at({0.0f, -0.75f, 0.0f})));
+    mesh.append(ring.transform(Shapes::at({0.0f, -0.75f, 0.0f})));
     return mesh;
 }
 
@@ -51,7 +47,7 @@ glm::vec3 canopyPoint(float u, float v) {
     float theta = paint::kTwoPi * u;
     float panel = paint::fromWhole(u * kPanels) * 2.0f; // 0 at a rib, 1 mid-panel
     float reach = kCanopyRadius * (1.0f - v) * (1.0f - 0.06f * panel * panel);
-    float height = kRimHeight + (kPeak - kRimHeight) * (1.0f - (1.0f - v) * (1.0f - v));
+    float height = kRimHeight + (kParasolPeak - kRimHeight) * (1.0f - (1.0f - v) * (1.0f - v));
     height -= 0.04f * panel * (1.0f - v);
     return glm::vec3(reach * std::cos(theta), height, -reach * std::sin(theta));
 }
@@ -94,12 +90,12 @@ void writeParasol(const ModelFolder& folder) {
     }
     MeshData inside = outside;
     // Lift the outside a hair so the two sides never fight over depth.
-    outside.transform(at({0.0f, 0.004f, 0.0f}));
+    outside.transform(Shapes::at({0.0f, 0.004f, 0.0f}));
     model.addPart("canopy", "canopy", outside);
     model.addPart("canopyUnderside", "canopy", inside.flip());
-    MeshData pole = Shapes::cylinder(kPoleRadius, kParasolDeck, kPeak + 0.02f, 8);
-    pole.append(
-        Shapes::ellipsoid(glm::vec3(0.05f), 8, 6).transform(at({0.0f, kPeak + 0.05f, 0.0f})));
+    MeshData pole = Shapes::cylinder(kPoleRadius, kParasolDeck, kParasolPeak + 0.02f, 8);
+    pole.append(Shapes::ellipsoid(glm::vec3(0.05f), 8, 6)
+                    .transform(Shapes::at({0.0f, kParasolPeak + 0.05f, 0.0f})));
     pole.append(Shapes::cylinder(0.05f, kRimHeight - 0.42f, kRimHeight - 0.3f, 8));
     pole.append(Shapes::cylinder(0.22f, kParasolDeck, kParasolDeck + 0.06f, 16));
     pole.append(ribs());

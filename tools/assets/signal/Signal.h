@@ -10,6 +10,7 @@ namespace assets {
 class Signal {
   public:
     static constexpr int kSampleRate = 44100;
+    static constexpr float kTwoPi = 6.28318531f;
 
     Signal(int channels, double seconds);
 

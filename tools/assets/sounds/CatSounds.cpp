@@ -12,7 +12,7 @@ namespace assets {
 
 namespace {
 
-constexpr float kPeak = 0.8f;
+constexpr float kCatSoundPeak = 0.8f;
 
 // A curve through (time, value) points, straight between them.
 float glide(float t, std::initializer_list<std::pair<float, float>> points) {
@@ -52,7 +52,7 @@ Signal CatSounds::meow() {
             },
             seconds, 0.004f, 301),
         1.0f, 1.0f, false);
-    signal.normalise(kPeak);
+    signal.normalise(kCatSoundPeak);
     return signal;
 }
 
@@ -77,7 +77,7 @@ Signal CatSounds::scream() {
                    },
                    seconds, 0.02f, 302),
                1.0f, 1.0f, false);
-    signal.normalise(kPeak);
+    signal.normalise(kCatSoundPeak);
     return signal;
 }
 
@@ -100,7 +100,7 @@ Signal CatSounds::grooming() {
         signal.mix(static_cast<long>((0.03 + 0.17 * lick) * Signal::kSampleRate), wet,
                    1.0f - 0.1f * lick, 0.0f, false);
     }
-    signal.normalise(kPeak);
+    signal.normalise(kCatSoundPeak);
     return signal;
 }
 
@@ -124,7 +124,7 @@ Signal CatSounds::purring() {
             (1.5f * low.process(rumble[i]) + 0.25f * tone) * pulse * std::max(breathLevel, 0.0f);
     }
     signal.mix(0, rumble, 1.0f, 0.0f, false);
-    signal.normalise(kPeak);
+    signal.normalise(kCatSoundPeak);
     return signal;
 }
 

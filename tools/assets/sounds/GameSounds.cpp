@@ -13,10 +13,9 @@ namespace assets {
 
 namespace {
 
-constexpr float kPeak = 0.8f;
+constexpr float kGameSoundPeak = 0.8f;
 // The horn holds its notes at full strength, so it peaks lower to sound as loud as the rest.
 constexpr float kHornPeak = 0.55f;
-constexpr float kTwoPi = 6.28318531f;
 
 // A single rising bubble: a short sine chirp.
 std::vector<float> bubble(float frequency) {
@@ -24,7 +23,7 @@ std::vector<float> bubble(float frequency) {
     float phase = 0.0f;
     for (size_t i = 0; i < out.size(); ++i) {
         float t = static_cast<float>(i) / Signal::kSampleRate;
-        phase += kTwoPi * frequency * (1.0f + 6.0f * t) / Signal::kSampleRate;
+        phase += Signal::kTwoPi * frequency * (1.0f + 6.0f * t) / Signal::kSampleRate;
         out[i] = std::sin(phase) * std::exp(-t * 60.0f) * std::min(1.0f, t / 0.002f);
     }
     return out;
@@ -53,7 +52,7 @@ Signal GameSounds::splash() {
         signal.mix(static_cast<long>(when * Signal::kSampleRate), bubble(pitch), level, 0.0f,
                    false);
     }
-    signal.normalise(kPeak);
+    signal.normalise(kGameSoundPeak);
     return signal;
 }
 
@@ -74,8 +73,8 @@ Signal GameSounds::gameOver() {
                    [last](float t) {
                        float sag = 1.0f - 0.06f * std::min(1.0f, t / 1.2f);
                        return last * sag *
-                              (1.0f +
-                               0.025f * std::sin(kTwoPi * 5.0f * t) * std::min(1.0f, t / 0.3f));
+                              (1.0f + 0.025f * std::sin(Signal::kTwoPi * 5.0f * t) *
+                                          std::min(1.0f, t / 0.3f));
                    },
                    1.4),
                1.0f, 0.0f, false);
@@ -92,7 +91,7 @@ Signal GameSounds::bonus() {
         signal.mix(static_cast<long>(start * Signal::kSampleRate),
                    Synth::bell(Synth::noteFrequency(notes[i]), seconds - start), 1.0f, 0.0f, false);
     }
-    signal.normalise(kPeak);
+    signal.normalise(kGameSoundPeak);
     return signal;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kEighth = 0.25; // seconds at 120 beats per minute
 constexpr int kBars = 16;
-constexpr float kPeak = 0.75f;
+constexpr float kMusicPeak = 0.75f;
 
 struct Chord {
     int bass;     // MIDI note of the root in the bass
@@ -99,7 +99,7 @@ Signal MusicLoop::compose() {
     addBassAndChords(song);
     addMelody(song);
     addDrums(song);
-    song.normalise(kPeak);
+    song.normalise(kMusicPeak);
     return song;
 }
 

@@ -10,7 +10,6 @@ namespace assets {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kRate = static_cast<float>(Signal::kSampleRate);
 // Highest partial any additive voice builds, kept below the Nyquist limit.
 constexpr float kTopPartial = 16000.0f;
@@ -53,7 +52,8 @@ std::vector<float> Synth::pluck(float frequency, double seconds) {
         float t = i / kRate;
         float s = 0.0f;
         for (int k = 1; k <= 6; ++k) {
-            s += std::sin(kTwoPi * frequency * k * t) * std::exp(-t * (3.0f + 4.0f * k)) / k;
+            s +=
+                std::sin(Signal::kTwoPi * frequency * k * t) * std::exp(-t * (3.0f + 4.0f * k)) / k;
         }
         out[i] = 0.8f * s * edges(i, out.size(), 0.004f, 0.02f);
     }
@@ -64,9 +64,9 @@ std::vector<float> Synth::marimba(float frequency, double seconds) {
     std::vector<float> out(length(seconds));
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
-        float s = std::sin(kTwoPi * frequency * t) * std::exp(-t * 5.0f) +
-                  0.35f * std::sin(kTwoPi * frequency * 4.0f * t) * std::exp(-t * 14.0f) +
-                  0.1f * std::sin(kTwoPi * frequency * 9.9f * t) * std::exp(-t * 30.0f);
+        float s = std::sin(Signal::kTwoPi * frequency * t) * std::exp(-t * 5.0f) +
+                  0.35f * std::sin(Signal::kTwoPi * frequency * 4.0f * t) * std::exp(-t * 14.0f) +
+                  0.1f * std::sin(Signal::kTwoPi * frequency * 9.9f * t) * std::exp(-t * 30.0f);
         out[i] = 0.7f * s * edges(i, out.size(), 0.002f, 0.03f);
     }
     return out;
@@ -78,8 +78,9 @@ std::vector<float> Synth::lead(float frequency, double seconds) {
     float phase = 0.0f;
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
-        float vibrato = 1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t) * std::min(1.0f, t / 0.2f);
-        phase += kTwoPi * frequency * vibrato / kRate;
+        float vibrato =
+            1.0f + 0.004f * std::sin(Signal::kTwoPi * 5.5f * t) * std::min(1.0f, t / 0.2f);
+        phase += Signal::kTwoPi * frequency * vibrato / kRate;
         float s = 0.0f;
         for (int k = 1; k <= 9 && frequency * k < kTopPartial; ++k) {
             float weight = (k % 2 == 1) ? 1.0f / k : 0.35f / k;
@@ -96,9 +97,9 @@ std::vector<float> Synth::bell(float frequency, double seconds) {
     std::vector<float> out(length(seconds));
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
-        float s = std::sin(kTwoPi * frequency * t) * std::exp(-t * 3.0f) +
-                  0.5f * std::sin(kTwoPi * frequency * 2.76f * t) * std::exp(-t * 6.0f) +
-                  0.25f * std::sin(kTwoPi * frequency * 5.4f * t) * std::exp(-t * 10.0f);
+        float s = std::sin(Signal::kTwoPi * frequency * t) * std::exp(-t * 3.0f) +
+                  0.5f * std::sin(Signal::kTwoPi * frequency * 2.76f * t) * std::exp(-t * 6.0f) +
+                  0.25f * std::sin(Signal::kTwoPi * frequency * 5.4f * t) * std::exp(-t * 10.0f);
         out[i] = 0.6f * s * edges(i, out.size(), 0.002f, 0.05f);
     }
     return out;
@@ -110,7 +111,7 @@ std::vector<float> Synth::brass(const std::function<float(float)>& pitch, double
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
         float f = pitch(t);
-        phase += kTwoPi * f / kRate;
+        phase += Signal::kTwoPi * f / kRate;
         // The horn brightens as it swells in.
         float swell = std::min(1.0f, t / 0.08f);
         float s = 0.0f;
@@ -127,7 +128,7 @@ std::vector<float> Synth::kick() {
     float phase = 0.0f;
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
-        phase += kTwoPi * (48.0f + 100.0f * std::exp(-t * 35.0f)) / kRate;
+        phase += Signal::kTwoPi * (48.0f + 100.0f * std::exp(-t * 35.0f)) / kRate;
         out[i] = std::sin(phase) * std::exp(-t * 9.0f) * edges(i, out.size(), 0.001f, 0.02f);
     }
     return out;
@@ -138,7 +139,7 @@ std::vector<float> Synth::snare(uint32_t seed) {
     Biquad band(Biquad::Kind::BandPass, 2200.0f, 0.8f);
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
-        float body = std::sin(kTwoPi * 190.0f * t) * std::exp(-t * 30.0f);
+        float body = std::sin(Signal::kTwoPi * 190.0f * t) * std::exp(-t * 30.0f);
         out[i] = (1.6f * band.process(out[i]) * std::exp(-t * 16.0f) + 0.5f * body) *
                  edges(i, out.size(), 0.001f, 0.02f);
     }
@@ -169,7 +170,7 @@ std::vector<float> Synth::voice(const std::function<float(float)>& pitch,
     for (size_t i = 0; i < out.size(); ++i) {
         float t = i / kRate;
         float f = pitch(t) * (1.0f + roughness * 8.0f * smoothJitter.process(jitter[i]));
-        phase += kTwoPi * f / kRate;
+        phase += Signal::kTwoPi * f / kRate;
         float f1 = formant1(t), f2 = formant2(t);
         float s = 0.0f;
         for (int k = 1; f * k < kTopPartial && k < 60; ++k) {

@@ -14,11 +14,11 @@ using paint::smooth;
 namespace {
 
 // Width of the soft edge of every shape, in icon units (the icon spans -1..1).
-constexpr float kEdge = 0.012f;
+constexpr float kIconEdge = 0.012f;
 
 // Coverage of a shape whose signed distance (negative inside) is `distance`.
 float inside(float distance) {
-    return 1.0f - smooth(-kEdge, kEdge, distance);
+    return 1.0f - smooth(-kIconEdge, kIconEdge, distance);
 }
 
 float circle(glm::vec2 p, glm::vec2 centre, float radius) {
