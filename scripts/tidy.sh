@@ -11,7 +11,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
 # The build's own commands include GCC's precompiled headers, which clang cannot read, and
-# would hide a missing include, and compile the test files several to a unit: the sources are
+# would hide a missing include, and compile the sources several to a unit: the sources are
 # checked as a tree configured without either compiles them (configured only, next to the
 # build, in a few seconds).
 COMMANDS="$BUILD-tidy"
@@ -22,7 +22,7 @@ if [ -f "$BUILD/CMakeCache.txt" ]; then
 fi
 mkdir -p "$COMMANDS"
 if ! cmake -S "$ROOT" -B "$COMMANDS" "${OPTIONS[@]}" -DLIDORRA_PRECOMPILED_HEADERS=OFF \
-    -DLIDORRA_UNITY_TESTS=OFF >"$COMMANDS/configure.log" 2>&1; then
+    -DLIDORRA_UNITY_BUILD=OFF >"$COMMANDS/configure.log" 2>&1; then
     cat "$COMMANDS/configure.log"
     echo "clang-tidy: cannot configure $COMMANDS"
     exit 1
