@@ -25,7 +25,7 @@ constexpr float kClothUv = 2.0f;
 
 MeshData backrest(float y0, float y1, float halfWidth, float uvPerUnit) {
     MeshData mesh = Shapes::box({-halfWidth, y0, -kBackLength}, {halfWidth, y1, 0.0f}, uvPerUnit);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kSeatTop - 0.04f, kHinge));
+    glm::mat4 m = Shapes::at(glm::vec3(0.0f, kSeatTop - 0.04f, kHinge));
     return mesh.transform(glm::rotate(m, glm::radians(kBackAngle), glm::vec3(1, 0, 0)));
 }
 

@@ -44,7 +44,7 @@ MeshData duckBody() {
 
 MeshData wing(float side) {
     MeshData mesh = Shapes::ellipsoid(glm::vec3(0.26f, 0.11f, 0.05f), 16, 10);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(-0.1f, 0.24f, side * 0.41f));
+    glm::mat4 m = Shapes::at(glm::vec3(-0.1f, 0.24f, side * 0.41f));
     m = glm::rotate(m, glm::radians(side * -8.0f), glm::vec3(1, 0, 0));
     m = glm::rotate(m, glm::radians(-18.0f), glm::vec3(0, 0, 1));
     return mesh.transform(m);
@@ -76,24 +76,20 @@ void writeHead(const ModelFolder& folder) {
     model.addMaterial({"duckPupil", glm::vec3(0.02f), glm::vec3(0.9f), 80.0f, "duckPupil.png",
                        "duckSpecular.png", ""});
     MeshData head = Shapes::ellipsoid(kHeadRadii, 32, 20);
-    model.addPart("head", "duckRubber",
-                  head.transform(glm::translate(glm::mat4(1.0f), kDuckHeadCentre)));
+    model.addPart("head", "duckRubber", head.transform(Shapes::at(kDuckHeadCentre)));
     MeshData neck = Shapes::ellipsoid(glm::vec3(0.24f, 0.4f, 0.26f), 20, 12);
-    model.addPart("neck", "duckRubber",
-                  neck.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.14f, 0.0f))));
+    model.addPart("neck", "duckRubber", neck.transform(Shapes::at(glm::vec3(0.0f, -0.14f, 0.0f))));
     MeshData beak = Shapes::ellipsoid(glm::vec3(0.18f, 0.065f, 0.15f), 20, 10);
-    glm::mat4 beakPlace = glm::translate(glm::mat4(1.0f), glm::vec3(0.42f, 0.1f, 0.0f));
+    glm::mat4 beakPlace = Shapes::at(glm::vec3(0.42f, 0.1f, 0.0f));
     model.addPart("beak", "duckBeak",
                   beak.transform(glm::rotate(beakPlace, glm::radians(8.0f), glm::vec3(0, 0, 1))));
     for (float side : {1.0f, -1.0f}) {
         glm::vec3 eye = onHead(glm::vec3(0.5f, 0.4f, side * 0.75f));
         glm::vec3 outward = glm::normalize((eye - kDuckHeadCentre) / (kHeadRadii * kHeadRadii));
         MeshData white = Shapes::ellipsoid(glm::vec3(0.055f), 10, 6);
-        model.addPart("eyes", "duckEyeWhite",
-                      white.transform(glm::translate(glm::mat4(1.0f), eye)));
+        model.addPart("eyes", "duckEyeWhite", white.transform(Shapes::at(eye)));
         MeshData pupil = Shapes::ellipsoid(glm::vec3(0.034f), 8, 6);
-        model.addPart("pupils", "duckPupil",
-                      pupil.transform(glm::translate(glm::mat4(1.0f), eye + outward * 0.035f)));
+        model.addPart("pupils", "duckPupil", pupil.transform(Shapes::at(eye + outward * 0.035f)));
     }
     folder.saveModel(model, "duckHead");
 }

@@ -107,7 +107,7 @@ const House kHouses[] = {
 
 // A round tree: a trunk with a ball of hedge leaves on top.
 void addTree(ObjModel& model, glm::vec3 foot, float size) {
-    glm::mat4 place = glm::translate(glm::mat4(1.0f), foot);
+    glm::mat4 place = Shapes::at(foot);
     MeshData trunk = Shapes::cylinder(0.5f * size / 6.0f, 0.0f, 1.6f * size, 8);
     model.addPart("trees", "bark", trunk.transform(place));
     MeshData crown = Shapes::ellipsoid(glm::vec3(size, size * 0.85f, size), 16, 12);

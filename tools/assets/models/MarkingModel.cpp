@@ -34,14 +34,14 @@ constexpr float kSpikeRadius = 0.07f;
 MeshData crossArm(float degrees) {
     MeshData arm = Shapes::box(glm::vec3(-kArmWidth / 2, 0.0f, -kArmLength / 2),
                                glm::vec3(kArmWidth / 2, kArmThickness, kArmLength / 2), 1.0f);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kBackTop, kCrossZ));
+    glm::mat4 m = Shapes::at(glm::vec3(0.0f, kBackTop, kCrossZ));
     m = glm::rotate(m, glm::radians(degrees), glm::vec3(0, 1, 0));
     return arm.transform(m);
 }
 
 MeshData collar() {
     MeshData ring = Shapes::torus(kCollarRadius, kCollarThickness, 24, 8);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kMarkingBodyY, kNeckZ));
+    glm::mat4 m = Shapes::at(glm::vec3(0.0f, kMarkingBodyY, kNeckZ));
     m = glm::scale(m, glm::vec3(1.0f, kMarkingFlatten, 1.0f));
     return ring.transform(glm::rotate(m, glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }

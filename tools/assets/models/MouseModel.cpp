@@ -38,7 +38,7 @@ MeshData mouseBody() {
             return glm::vec2(std::max(p.x, 0.0f), p.y);
         },
         16, 18);
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, kMouseBodyY, 0.0f));
+    glm::mat4 m = Shapes::at(glm::vec3(0.0f, kMouseBodyY, 0.0f));
     m = glm::scale(m, glm::vec3(1.0f, kMouseFlatten, 1.0f));
     return mesh.transform(glm::rotate(m, glm::radians(90.0f), glm::vec3(1, 0, 0)));
 }

@@ -94,9 +94,9 @@ void PalmModel::generate(const std::string& dataFolder) {
         float a = 1.5707963f * i + 0.4f;
         glm::vec3 place =
             top + glm::vec3(0.55f * std::cos(a), -0.5f - 0.15f * (i % 2), 0.55f * std::sin(a));
-        model.addPart("coconuts", "coconut",
-                      Shapes::ellipsoid(glm::vec3(0.38f, 0.42f, 0.38f), 10, 6)
-                          .transform(glm::translate(glm::mat4(1.0f), place)));
+        model.addPart(
+            "coconuts", "coconut",
+            Shapes::ellipsoid(glm::vec3(0.38f, 0.42f, 0.38f), 10, 6).transform(Shapes::at(place)));
     }
     folder.saveModel(model, "palm");
 }
