@@ -1,7 +1,7 @@
 #include "app/DisplaySettings.h"
 
-#include "game/Settings.h"
 #include "platform/Report.h"
+#include "settings/Settings.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

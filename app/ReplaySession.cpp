@@ -1,16 +1,16 @@
 #include "app/ReplaySession.h"
 
-#include "game/BestRun.h"
-#include "game/BestTime.h"
 #include "game/GamePath.h"
 #include "game/Ghost.h"
 #include "game/LoopHelper.h"
-#include "game/ReplayRecorder.h"
 #include "game/StateHash.h"
 #include "input/FrameSteps.h"
 #include "input/ReplaySteps.h"
 #include "input/StartScreenDemo.h"
 #include "platform/Report.h"
+#include "replay/BestRun.h"
+#include "replay/BestTime.h"
+#include "replay/ReplayRecorder.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ReplayOptions.h"
-#include "game/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include <memory>
 #include <optional>

@@ -8,13 +8,13 @@
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
-#include "game/Settings.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/ReplaySteps.h"
 #include "platform/Report.h"
 #include "platform/StandardStreams.h"
+#include "settings/Settings.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -5,6 +5,7 @@
 #include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
+#include "replay/ReplayText.h"
 
 #include <charconv>
 #include <cstdio>
@@ -109,15 +110,7 @@ std::string GamePath::shownSeed(const std::string& text) {
 }
 
 std::optional<unsigned int> GamePath::parseSeed(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    unsigned int seed = 0;
-    // from_chars takes no sign, no spaces and nothing out of range.
-    const std::from_chars_result read = std::from_chars(first, last, seed);
-    if (text.empty() || read.ec != std::errc() || read.ptr != last) {
-        return std::nullopt;
-    }
-    return seed;
+    return ReplayText::seed(text);
 }
 
 std::vector<SceneObject*> GamePath::getObjects() {

@@ -3,7 +3,7 @@
 #include "game/Hero.h"
 #include "game/HeroControl.h"
 #include "game/HeroPose.h"
-#include "game/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,14 +1,10 @@
 #include "game/LoopHelper.h"
 
 #include "audio/SoundHandler.h"
-#include "game/BestRun.h"
-#include "game/BestTime.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Ghost.h"
 #include "game/Hero.h"
-#include "game/Settings.h"
-#include "game/SettingsScreen.h"
 #include "game/StateHash.h"
 #include "game/World.h"
 #include "passes/FrameBufferQuad.h"
@@ -26,8 +22,12 @@
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "render/TextureUnits.h"
+#include "replay/BestRun.h"
+#include "replay/BestTime.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
+#include "view/SettingsScreen.h"
 #include "view/StatusMessage.h"
 
 #include <GL/glew.h>

@@ -5,6 +5,7 @@
 #include "game/World.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
+#include "replay/ReplayText.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -46,7 +47,5 @@ std::uint64_t StateHash::of(const GameState& state, const World& world) {
 }
 
 std::string StateHash::hex(std::uint64_t hash) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
-    return text;
+    return ReplayText::hash(hash);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/InputRecord.h"
+#include "replay/InputRecord.h"
 
 #include <cstdint>
 

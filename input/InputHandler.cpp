@@ -4,11 +4,11 @@
 #include "game/Hero.h"
 #include "game/HeroControl.h"
 #include "game/LoopHelper.h"
-#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
 
 #include <GLFW/glfw3.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/InputRecord.h"
 #include "input/GamepadInput.h"
+#include "replay/InputRecord.h"
 
 #include <glm/glm.hpp>
 

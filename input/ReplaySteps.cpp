@@ -1,11 +1,11 @@
 #include "input/ReplaySteps.h"
 
 #include "game/LoopHelper.h"
-#include "game/ReplayFile.h"
-#include "game/ReplayRecorder.h"
 #include "game/StateHash.h"
 #include "input/InputHandler.h"
 #include "input/StartScreenDemo.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdio>

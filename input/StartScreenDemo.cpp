@@ -4,17 +4,17 @@
 #include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
-#include "game/KeyBindings.h"
 #include "game/LoopHelper.h"
-#include "game/Settings.h"
-#include "game/SettingsScreen.h"
 #include "game/StateHash.h"
 #include "game/World.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "platform/Report.h"
+#include "settings/KeyBindings.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
+#include "view/SettingsScreen.h"
 
 #include <algorithm>
 #include <cmath>

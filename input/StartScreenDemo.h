@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/IdleClock.h"
-#include "game/InputRecord.h"
-#include "game/ReplayFile.h"
+#include "input/IdleClock.h"
+#include "replay/InputRecord.h"
+#include "replay/ReplayFile.h"
 
 #include <cstddef>
 #include <cstdint>

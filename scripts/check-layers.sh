@@ -16,10 +16,12 @@ declare -A BELOW=(
     [render]="platform"
     [audio]="platform"
     [passes]="render platform"
-    [view]="passes render platform"
-    [game]="view passes render audio platform"
-    [input]="game view passes render audio platform"
-    [app]="input game view passes render audio platform"
+    [replay]="platform"
+    [settings]="platform"
+    [view]="passes render settings platform"
+    [game]="view passes render audio replay settings platform"
+    [input]="game view passes render audio replay settings platform"
+    [app]="input game view passes render audio replay settings platform"
 )
 
 INCLUDE_FOLDER='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]*)/'

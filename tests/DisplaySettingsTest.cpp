@@ -1,5 +1,5 @@
 #include "app/DisplaySettings.h"
-#include "game/Settings.h"
+#include "settings/Settings.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -5,18 +5,18 @@
 
 #include "GameFixture.h"
 #include "TempDir.h"
-#include "game/BestTime.h"
+#include "replay/BestTime.h"
 
 #include "Screenshot.h"
 #include "TextProbe.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/Settings.h"
 #include "game/World.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
 

@@ -7,8 +7,6 @@
 #include "TempDir.h"
 #include "TestSeeds.h"
 
-#include "game/BestRun.h"
-#include "game/BestTime.h"
 #include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/Ghost.h"
@@ -21,6 +19,8 @@
 #include "input/KeyCommands.h"
 #include "input/ReplaySteps.h"
 #include "render/Model.h"
+#include "replay/BestRun.h"
+#include "replay/BestTime.h"
 #include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>

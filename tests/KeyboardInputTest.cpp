@@ -8,12 +8,12 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
 
 #define GLFW_EXPOSE_NATIVE_X11

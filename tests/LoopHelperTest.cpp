@@ -6,11 +6,9 @@
 #include "Near.h"
 
 #include "TempDir.h"
-#include "game/BestTime.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/Settings.h"
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -22,6 +20,8 @@
 #include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
 #include "render/TextureUnits.h"
+#include "replay/BestTime.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
 

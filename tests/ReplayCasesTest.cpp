@@ -15,11 +15,11 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/ReplayFile.h"
 #include "game/World.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
+#include "replay/ReplayFile.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>

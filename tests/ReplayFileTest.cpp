@@ -4,9 +4,9 @@
 #include "FileContents.h"
 #include "TempDir.h"
 
-#include "game/InputRecord.h"
-#include "game/ReplayFile.h"
-#include "game/ReplayRecorder.h"
+#include "replay/InputRecord.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
-#include "game/ReplayFile.h"
 #include "game/StateHash.h"
+#include "replay/ReplayFile.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

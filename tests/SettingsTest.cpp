@@ -1,5 +1,5 @@
-#include "game/Settings.h"
-#include "game/KeyBindings.h"
+#include "settings/Settings.h"
+#include "settings/KeyBindings.h"
 
 #include "FileContents.h"
 #include "TempDir.h"

@@ -2,9 +2,9 @@
 
 #include "app/ReplaySession.h"
 #include "game/LoopHelper.h"
-#include "game/ReplayFile.h"
-#include "game/ReplayRecorder.h"
 #include "input/ReplaySteps.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "GameFixture.h"
 
-#include "game/InputRecord.h"
+#include "replay/InputRecord.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "settings/Settings.h"
 
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"

@@ -1,4 +1,4 @@
-#include "game/BestRun.h"
+#include "replay/BestRun.h"
 
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"

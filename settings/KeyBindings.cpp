@@ -1,4 +1,4 @@
-#include "game/KeyBindings.h"
+#include "settings/KeyBindings.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "game/SettingsScreen.h"
+#include "view/SettingsScreen.h"
 
 #include "passes/Text.h"
 

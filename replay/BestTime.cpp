@@ -1,4 +1,4 @@
-#include "game/BestTime.h"
+#include "replay/BestTime.h"
 
 #include "platform/RegularFile.h"
 #include "platform/Report.h"

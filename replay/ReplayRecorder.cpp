@@ -1,4 +1,4 @@
-#include "game/ReplayRecorder.h"
+#include "replay/ReplayRecorder.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/IdleClock.h"
+#include "input/IdleClock.h"
 
 #include <algorithm>
 

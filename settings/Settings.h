@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/KeyBindings.h"
+#include "settings/KeyBindings.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/InputRecord.h"
+#include "replay/InputRecord.h"
 
 bool InputRecord::operator==(const InputRecord& other) const {
     return run == other.run && turnLeft == other.turnLeft && turnRight == other.turnRight &&

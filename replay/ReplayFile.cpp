@@ -1,7 +1,6 @@
-#include "game/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
-#include "game/GamePath.h"
-#include "game/StateHash.h"
+#include "replay/ReplayText.h"
 
 #include <cerrno>
 #include <charconv>
@@ -223,7 +222,7 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
         } else if (index == 2) {
             replay.gameVersion = value;
         } else if (index == 3) {
-            const std::optional<unsigned int> seed = GamePath::parseSeed(value);
+            const std::optional<unsigned int> seed = ReplayText::seed(value);
             if (!seed) {
                 fault = "has a seed that is no number (\"" + value + "\")";
                 return std::nullopt;
@@ -359,11 +358,11 @@ std::string ReplayFile::runLine(const Run& run) {
 }
 
 std::string ReplayFile::checkLine(const Check& check) {
-    return "h " + std::to_string(check.tick) + " " + StateHash::hex(check.hash) + "\n";
+    return "h " + std::to_string(check.tick) + " " + ReplayText::hash(check.hash) + "\n";
 }
 
 std::string ReplayFile::endLine(const Check& end) {
-    return "end " + std::to_string(end.tick) + " " + StateHash::hex(end.hash) + "\n";
+    return "end " + std::to_string(end.tick) + " " + ReplayText::hash(end.hash) + "\n";
 }
 
 std::string ReplayFile::text() const {
