@@ -49,9 +49,7 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
                                                                    orvel::loop::LoopHelper* loop) {
     if (replay) {
         // A replay is somebody's game played again: it never changes the player's best time.
-        loop->bestTime = std::make_unique<BestTime>(std::string());
-        loop->bestRun = std::make_unique<BestRun>(std::string(), false);
-        loop->ghost->setRun(std::nullopt);
+        loop->keepNoResults();
     }
     auto steps = std::make_unique<orvel::loop::ReplaySteps>(
         input, loop, replay ? &*replay : nullptr, options.replay, recorder.get());

@@ -116,9 +116,6 @@ int main(int argc, char** argv) {
                 frameSteps->advance(deltaTime);
             }
             loopHelper->render();
-            if (loopHelper->gameState->isOver()) {
-                gameRunning = false;
-            }
 
             glfwSwapBuffers(window);
             if (escapePressed(window)) {

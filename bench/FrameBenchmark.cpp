@@ -165,7 +165,7 @@ GLFWwindow* openWindow(int width, int height) {
 void timeTicks(orvel::loop::FrameSteps& frameSteps, orvel::loop::LoopHelper* loop,
                double& ticksPerSecond, double& gameMs) {
     orvel::loop::startGame();
-    gameRunning = true;
+
     InputRecord input;
     input.turnLeft = true;
     input.jump = true;

@@ -97,7 +97,8 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     world = new World(shaderManager, seed);
     ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
     camera = new orvel::scene::Camera(world->hero->body);
-    camera->attached = !camera->attached; // detached until a game starts
+    camera->attached = false; // detached until a game starts
+    phase.publishTo(&started, &paused);
     frustum = new Frustum();
     glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
     const glm::ivec2 drawn = targetLimit.fit(framebufferWidth, framebufferHeight);
@@ -203,7 +204,7 @@ void LoopHelper::step(float seconds, const InputRecord& input) {
     if (ghostReady()) {
         ghost->step(seconds, world->savedObjects);
     }
-    if (!demoPlaying && bestRun->played(input, playerSettings().keys.key(KeyBindings::Pause))) {
+    if (!demoPlaying() && bestRun->played(input, playerSettings().keys.key(KeyBindings::Pause))) {
         bestRun->check(StateHash::of(*gameState, *world));
     }
 }
@@ -217,16 +218,19 @@ void LoopHelper::backToStart() {
     world->hero->tailSwing = 0.0f;
 }
 
-void LoopHelper::beginGame() {
-    started = true;
+bool LoopHelper::beginGame() {
+    if (!phase.tell(GamePhase::Event::Start)) {
+        return false;
+    }
     backToStart();
+    camera->attached = true;
     ghost->restart(*world->hero, gameState->currentPlatform);
     bestRun->begin(world->path->seed, LIDORRA_VERSION, kTickRate);
+    return true;
 }
 
 void LoopHelper::showStartScreen() {
-    started = false;
-    paused = false;
+    phase.tell(GamePhase::Event::BackToStart);
     backToStart();
     statusMessage->secondsLeft = 0.0;
     keepPose();
@@ -237,7 +241,7 @@ void LoopHelper::showStartScreen() {
 
 bool LoopHelper::ghostReady() const {
     const std::optional<ReplayFile>& run = ghost->run();
-    return run && run->seed == world->path->seed && !demoPlaying;
+    return run && run->seed == world->path->seed && !demoPlaying();
 }
 
 void LoopHelper::toggleGhost() {
@@ -283,21 +287,28 @@ void LoopHelper::update(float frameTime) {
                               camera->upVector());
         refreshMatrices();
     }
+    settleEnd();
+}
+
+void LoopHelper::settleEnd() {
     if (ending()) {
         endGame();
+    }
+    if (gameState->isOver()) {
+        phase.tell(GamePhase::Event::Over);
     }
 }
 
 void LoopHelper::endGame() {
-    started = false;
+    phase.tell(GamePhase::Event::RulesEnded);
     camera->followHero(); // its last look at the hero, where the game ended
-    camera->attached = !camera->attached;
+    camera->attached = false;
     if (gameState->miceLeft <= 0) {
         world->hero->body->rotate(orvel::scene::axis::kVertical,
                                   180.0f); // the winner turns round to face the camera
         keepPose();                        // at once, not in a half turn between two ticks
     }
-    if (gameState->isWon() && !demoPlaying) {
+    if (gameState->isWon() && !demoPlaying()) {
         const std::optional<double> before = bestTime->best();
         bestTime->recordWin(gameState->timeLeft);
         if (!before || *before < gameState->timeLeft) {
@@ -362,6 +373,69 @@ void LoopHelper::uploadUniforms() {
     Shader* water = shaderManager->getShader("Water");
     glUseProgram(water->program);
     glUniform1f(water->uniform("time"), static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+}
+
+void LoopHelper::togglePause() {
+    phase.tell(GamePhase::Event::Pause);
+}
+
+void LoopHelper::toggleCameraFollow() {
+    camera->attached = !camera->attached;
+}
+
+void LoopHelper::toggleHelp() {
+    phase.tell(GamePhase::Event::ToggleHelp);
+    showHelp = phase.helpShown();
+}
+
+bool LoopHelper::openSettings() {
+    if (settingsScreen == nullptr || !phase.tell(GamePhase::Event::OpenSettings)) {
+        return false;
+    }
+    settingsScreen->show();
+    return true;
+}
+
+void LoopHelper::pressOnSettings(int key) {
+    if (settingsScreen->press(key)) {
+        applySettings();
+    }
+    if (!settingsScreen->isOpen()) {
+        phase.tell(GamePhase::Event::CloseSettings);
+    }
+}
+
+void LoopHelper::beginDemo(unsigned int seed) {
+    phase.tell(GamePhase::Event::DemoBegins);
+    playerSeed = world->path->seed;
+    playerCamera = std::make_unique<orvel::scene::Camera>(*camera);
+    // The demo's game as it was recorded: its layout, from a game just built, seen by a
+    // camera that has just been made. The camera object stays the one everything points to.
+    world->path->layOut(seed);
+    world->reset();
+    *camera = orvel::scene::Camera(world->hero->body);
+    camera->attached = false;
+    showStartScreen();
+}
+
+void LoopHelper::endDemo() {
+    phase.tell(GamePhase::Event::DemoEnds);
+    SoundHandler* sound = gameState->sound;
+    if (sound->musicEngine != nullptr) {
+        sound->musicEngine->stopAllSounds();
+    }
+    world->path->layOut(playerSeed);
+    if (playerCamera) {
+        *camera = *playerCamera;
+        playerCamera.reset();
+    }
+    showStartScreen();
+}
+
+void LoopHelper::keepNoResults() {
+    bestTime = std::make_unique<BestTime>(std::string());
+    bestRun = std::make_unique<BestRun>(std::string(), false);
+    ghost->setRun(std::nullopt);
 }
 
 const Settings& LoopHelper::playerSettings() const {
@@ -636,7 +710,7 @@ void LoopHelper::renderOverlays() {
     gameState->drawHud();
     // The settings screen stands alone over the scene: the notices and the help would run
     // through its lines.
-    const bool settingsShown = settingsScreen != nullptr && settingsScreen->isOpen();
+    const bool settingsShown = phase.settingsOpen();
     if (settingsShown) {
         settingsScreen->draw(text);
     }
@@ -645,7 +719,7 @@ void LoopHelper::renderOverlays() {
     }
     const std::string startKey =
         KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
-    if (demoPlaying) {
+    if (demoPlaying()) {
         drawNotice("DEMO - press " + startKey + " to play", 0.6f);
     } else if (!started && !settingsShown) {
         drawNotice("Press '" + startKey + "' to start the game...", 0.6f);

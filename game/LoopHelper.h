@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GamePhase.h"
 #include "game/HeroControl.h"
 #include "game/HeroPose.h"
 #include "render/GlTypes.h"
@@ -67,9 +68,10 @@ class LoopHelper {
     // The same for a tick played from `input`: a tick that played the game also moves the
     // ghost and is kept in the recording of the game, for the best run.
     void step(float seconds, const InputRecord& input);
-    // Starts a new game: the world, the rules and the cat's control back to their start, the
-    // ghost at the start of its run, the recording of the game begun.
-    void beginGame();
+    // Starts a new game unless one is started: the world, the rules and the cat's control back
+    // to their start, the camera on the cat, the ghost at the start of its run, the recording
+    // of the game begun. False when a game was started already.
+    bool beginGame();
     // Back to the start screen with a game just built: the world, the rules and the cat at
     // their start, no notice, the matrices from the camera as it is now.
     void showStartScreen();
@@ -87,6 +89,32 @@ class LoopHelper {
     // Ends a game the rules have ended (see ending()): the camera lets go of the hero, a
     // winner turns round to face it, and a won time is kept when it is the best.
     void endGame();
+    // After a tick or a frame: ends a game the rules have ended, and while the game is over the
+    // cat takes no input. The one place a game's end is handled.
+    void settleEnd();
+    // The pause key: hero control off and the game paused, or back on.
+    void togglePause();
+    // E: the camera lets go of the cat, or follows it again.
+    void toggleCameraFollow();
+    // F1: the help over the scene, or not.
+    void toggleHelp();
+    // O while no game runs: the settings screen opens. False when it cannot (no settings, or
+    // a game running).
+    bool openSettings();
+    // A key pressed while the settings screen is open; the settings in force follow a change.
+    void pressOnSettings(int key);
+    // The settings screen is open.
+    bool settingsOpen() const { return phase.settingsOpen(); }
+    // The start screen's demo takes over: the player's camera and layout are kept aside, the
+    // demo's layout (`seed`) is laid and the start screen shown with it.
+    void beginDemo(unsigned int seed);
+    // The demo ends: its music stops, the player's layout and camera come back, and the start
+    // screen with them.
+    void endDemo();
+    bool demoPlaying() const { return phase.demoPlaying(); }
+    // From now on nothing is kept of the games played: no best time, no best run, no ghost
+    // (a replay is somebody's game played again).
+    void keepNoResults();
     // A game is started, not paused and not over: the steps advance it.
     bool playing() const;
     // The rules have ended the game that is still started; the next update ends it.
@@ -140,15 +168,14 @@ class LoopHelper {
     std::unique_ptr<BestRun> bestRun;                     // the game that won it, and this one
     std::unique_ptr<Ghost> ghost;                         // the best run played again
     bool ghostShown = false;                              // G
-    bool demoPlaying = false;               // the start screen's demo plays: nothing of it is kept
-    bool showHelp = false;                  // F1
-    bool showFrameTime = true;              // F2
-    bool wireFrame = false;                 // F3
-    int textureSampling = 1;                // F4: 0 nearest, 1 bilinear
-    int mipMapQuality = 2;                  // F5: 0 off, 1 nearest, 2 linear
-    bool frustumCulling = true;             // F8
-    bool transparency = true;               // F9
-    StatusMessage* statusMessage = nullptr; // owned
+    bool showHelp = false;                                // F1
+    bool showFrameTime = true;                            // F2
+    bool wireFrame = false;                               // F3
+    int textureSampling = 1;                              // F4: 0 nearest, 1 bilinear
+    int mipMapQuality = 2;                                // F5: 0 off, 1 nearest, 2 linear
+    bool frustumCulling = true;                           // F8
+    bool transparency = true;                             // F9
+    StatusMessage* statusMessage = nullptr;               // owned
     std::vector<orvel::scene::SceneObject*> visibleObjects; // not owned
     orvel::scene::Text* text = nullptr;                     // owned
     HelpOverlay* helpOverlay = nullptr;                     // owned
@@ -163,9 +190,10 @@ class LoopHelper {
     int drawnWidth = 0; // pixels: the off-screen targets', the window's size within targetLimit
     int drawnHeight = 0;
     orvel::scene::TargetLimit targetLimit; // the largest off-screen target
-    bool started = false;
-    bool paused = false;
-    HeroControl heroControl; // the player's cat: its jump and tail between ticks
+    bool started = false;                  // written by `phase` alone
+    bool paused = false;                   // written by `phase` alone
+    GamePhase phase;                       // where the game stands; the one writer of the flags
+    HeroControl heroControl;               // the player's cat: its jump and tail between ticks
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
@@ -214,7 +242,9 @@ class LoopHelper {
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
     void showBlendedHero();
     void restoreHero();
-    double resizedAt = 0.0;     // clock time of the last size change
+    std::unique_ptr<orvel::scene::Camera> playerCamera; // the player's, while the demo plays
+    unsigned int playerSeed = 0;                        // the player's layout, while it plays
+    double resizedAt = 0.0;                             // clock time of the last size change
     bool limitReported = false; // a window beyond targetLimit has been named
     int windowedX = 0;          // where the window was before it went full screen
     int windowedY = 0;

@@ -57,12 +57,7 @@ void FrameSteps::tick(const InputRecord& given) {
     }
     inputHandler->step(static_cast<float>(kTickSeconds), record);
     loopHelper->step(static_cast<float>(kTickSeconds), record);
-    if (loopHelper->ending()) {
-        loopHelper->endGame();
-    }
-    if (loopHelper->gameState->isOver()) {
-        gameRunning = false;
-    }
+    loopHelper->settleEnd();
     ++tickCount;
     afterTick(record);
 }

@@ -42,6 +42,7 @@ GamepadInput::Held keysHeld(GLFWwindow* window) {
 InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHandler* soundHandler)
     : window(window) {
     globalLoopHelper = loopHelper;
+    loopHelper->phase.publishRunningTo(&gameRunning);
     globalCamera = loopHelper->camera;
     globalHero = loopHelper->world->hero;
     globalSoundHandler = soundHandler;

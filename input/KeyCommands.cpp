@@ -8,7 +8,6 @@
 #include "render/SceneObject.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
-#include "view/SettingsScreen.h"
 #include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
@@ -62,21 +61,14 @@ void toggleNormalMapping() {
 // game runs (on the start screen, while paused, after a game). True when the key was its.
 bool settingsScreenKey(int key) {
     LoopHelper* loop = globalLoopHelper;
-    SettingsScreen* screen = loop->settingsScreen;
-    if (screen == nullptr || key == GLFW_KEY_ESCAPE) {
+    if (key == GLFW_KEY_ESCAPE) {
         return false;
     }
-    if (screen->isOpen()) {
-        if (screen->press(key)) {
-            loop->applySettings();
-        }
+    if (loop->settingsOpen()) {
+        loop->pressOnSettings(key);
         return true;
     }
-    if (key == GLFW_KEY_O && !gameRunning) {
-        screen->show();
-        return true;
-    }
-    return false;
+    return key == GLFW_KEY_O && loop->openSettings();
 }
 
 void startOrPause(GLFWwindow* window, int key) {
@@ -87,20 +79,13 @@ void startOrPause(GLFWwindow* window, int key) {
         // keys on, a key let go since the last poll still reads as held once. Switching them
         // off forgets such keys (keys held now stay held); they come back on in onKey.
         glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
-        gameRunning = true;
         startGame();
         if (globalSoundHandler->musicEngine != nullptr) {
             globalSoundHandler->musicEngine->play2D(globalSoundHandler->backgroundSound.c_str(),
                                                     true, false, false);
         }
     } else if (key == keys.key(KeyBindings::Pause)) {
-        if (gameRunning) {
-            gameRunning = false;
-            loop->paused = true;
-        } else {
-            gameRunning = true;
-            loop->paused = false;
-        }
+        loop->togglePause();
         globalSoundHandler->toggleMute(); // pausing silences, resuming restores
     }
 }
@@ -130,7 +115,7 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
         glfwSetWindowShouldClose(window, GLFW_TRUE);
         break;
     case GLFW_KEY_E:
-        globalCamera->attached = !globalCamera->attached;
+        loop->toggleCameraFollow();
         break;
     case GLFW_KEY_M:
         globalSoundHandler->toggleMute();
@@ -139,7 +124,7 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
         loop->toggleGhost();
         break;
     case GLFW_KEY_F1:
-        loop->showHelp = !loop->showHelp;
+        loop->toggleHelp();
         break;
     case GLFW_KEY_F2:
         toggle(loop->showFrameTime, "Frame Time Disabled", "Frame Time Enabled");
@@ -172,9 +157,7 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
 }
 
 void startGame() {
-    LoopHelper* loop = globalLoopHelper;
-    loop->beginGame();
-    globalCamera->attached = true;
+    globalLoopHelper->beginGame();
 }
 
 } // namespace loop

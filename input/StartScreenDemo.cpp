@@ -1,20 +1,14 @@
 #include "input/StartScreenDemo.h"
 
-#include "audio/SoundHandler.h"
-#include "game/GamePath.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
 #include "game/StateHash.h"
 #include "game/World.h"
 #include "input/FrameSteps.h"
-#include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "platform/Report.h"
 #include "settings/KeyBindings.h"
 #include "settings/Settings.h"
-#include "view/Camera.h"
-#include "view/SettingsScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,15 +43,12 @@ std::unique_ptr<StartScreenDemo> StartScreenDemo::fromEnvironment() {
 StartScreenDemo::StartScreenDemo(ReplayFile demo, std::string name, std::int64_t idleTicks)
     : demo(std::move(demo)), name(std::move(name)), idle(idleTicks) {}
 
-StartScreenDemo::~StartScreenDemo() {
-    delete camera;
-}
+StartScreenDemo::~StartScreenDemo() = default;
 
 InputRecord StartScreenDemo::next(const InputRecord& player, LoopHelper& loop) {
     const bool pressed = !player.keys.empty();
     if (!playingNow) {
-        const bool settingsOpen = loop.settingsScreen != nullptr && loop.settingsScreen->isOpen();
-        const bool waiting = !loop.started && !loop.paused && !settingsOpen && !broken;
+        const bool waiting = !loop.started && !loop.paused && !loop.settingsOpen() && !broken;
         if (!idle.tick(waiting, pressed)) {
             return player;
         }
@@ -127,36 +118,17 @@ void StartScreenDemo::begin(LoopHelper& loop) {
     playedOfRun = 0;
     played = 0;
     nextCheck = 0;
-    ownSeed = loop.world->path->seed;
-    delete camera;
-    camera = new orvel::scene::Camera(*loop.camera);
-    loop.demoPlaying = true;
     InputHandler::replaying = true;
     InputHandler::watchingDemo = true;
-    // The demo's game as it was recorded: its layout, from a game just built.
-    loop.world->path->layOut(demo.seed);
-    loop.world->reset();
-    *loop.camera = orvel::scene::Camera(loop.world->hero->body);
-    loop.camera->attached = false;
-    loop.showStartScreen();
+    loop.beginDemo(demo.seed);
 }
 
 void StartScreenDemo::end(LoopHelper& loop) {
     playingNow = false;
     idle.restart();
-    loop.demoPlaying = false;
     InputHandler::replaying = false;
     InputHandler::watchingDemo = false;
-    gameRunning = false;
-    SoundHandler* sound = loop.gameState->sound;
-    if (sound->musicEngine != nullptr) {
-        sound->musicEngine->stopAllSounds();
-    }
-    loop.world->path->layOut(ownSeed);
-    *loop.camera = *camera;
-    delete camera;
-    camera = nullptr;
-    loop.showStartScreen();
+    loop.endDemo();
 }
 
 } // namespace loop

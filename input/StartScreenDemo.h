@@ -63,8 +63,6 @@ class StartScreenDemo {
     std::int64_t playedOfRun = 0;
     std::int64_t played = 0;
     std::size_t nextCheck = 0;
-    unsigned int ownSeed = 0;               // the layout of the player's games
-    orvel::scene::Camera* camera = nullptr; // owned: the player's camera, while the demo plays
 };
 
 } // namespace loop

@@ -93,6 +93,22 @@ TEST_F(KeyCommandsTest, StartRestoresANewGame) {
     EXPECT_TRUE(loop->camera->attached);
 }
 
+// The camera lets go of the cat at every game's end, however E left it during the game.
+TEST_F(KeyCommandsTest, EveryGameEndsWithTheCameraDetached) {
+    for (int presses : {0, 1, 2}) {
+        press(GLFW_KEY_S);
+        ASSERT_TRUE(loop->camera->attached);
+        for (int i = 0; i < presses; ++i) {
+            press(GLFW_KEY_E);
+        }
+        loop->gameState->lives = 0;
+        loop->update(0.01f);
+        EXPECT_FALSE(loop->started);
+        EXPECT_FALSE(loop->camera->attached) << "E pressed " << presses << " times in the game";
+        EXPECT_FALSE(gameRunning);
+    }
+}
+
 TEST_F(KeyCommandsTest, RenderTogglesConfirmOnScreen) {
     struct Case {
         int key;

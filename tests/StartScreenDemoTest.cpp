@@ -108,7 +108,7 @@ class StartScreenDemoTest : public GameFixture {
     // The start screen of a game just built on the test's own layout.
     void expectStartScreen() {
         EXPECT_FALSE(demo().playing());
-        EXPECT_FALSE(loop->demoPlaying);
+        EXPECT_FALSE(loop->demoPlaying());
         EXPECT_FALSE(InputHandler::replaying);
         EXPECT_FALSE(loop->started);
         EXPECT_FALSE(gameRunning);
@@ -140,7 +140,7 @@ TEST_F(StartScreenDemoTest, ItStartsAfterTheWaitAndAKeyBringsTheStartScreenBackA
     EXPECT_FALSE(demo().playing());
     ticks(1);
     ASSERT_TRUE(demo().playing());
-    EXPECT_TRUE(loop->demoPlaying);
+    EXPECT_TRUE(loop->demoPlaying());
     EXPECT_EQ(loop->world->path->seed, demoFile.seed);
     ticks(120);
     EXPECT_TRUE(loop->started) << "the demo's own start key has started its game";
@@ -170,7 +170,7 @@ TEST_F(StartScreenDemoTest, TheStartKeyStartsAGameAtOnce) {
     press(GLFW_KEY_S);
     ticks(1);
     EXPECT_FALSE(demo().playing());
-    EXPECT_FALSE(loop->demoPlaying);
+    EXPECT_FALSE(loop->demoPlaying());
     EXPECT_TRUE(loop->started);
     EXPECT_TRUE(gameRunning);
     EXPECT_EQ(loop->world->path->seed, kOpenRunSeed);
