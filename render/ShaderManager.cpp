@@ -14,8 +14,15 @@ ShaderManager::~ShaderManager() {
 }
 
 void ShaderManager::addShader(std::string name) {
-    Shader* shader = new Shader("Shader\\" + name + ".vert", "Shader\\" + name + ".frag");
-    shaders.emplace(name, shader);
+    addShader(name, name, name);
+}
+
+void ShaderManager::addShader(const std::string& name, const std::string& vertex,
+                              const std::string& fragment) {
+    auto* shader = new Shader("Shader\\" + vertex + ".vert", "Shader\\" + fragment + ".frag");
+    Shader*& registered = shaders[name];
+    delete registered; // null for a new name
+    registered = shader;
 }
 
 Shader* ShaderManager::getShader(const std::string& name) {

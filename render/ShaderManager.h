@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-// Registry of the game's sixteen programs, built once at start. Owns every Shader.
+// Registry of the game's programs: the sixteen it builds at once, and any its owner adds (the
+// coordinator adds the shadow pass's program for cut-outs). Owns every Shader.
 class ShaderManager {
   public:
     // The programs in load order; the first one that fails to build is the one reported.
@@ -32,8 +33,12 @@ class ShaderManager {
     ShaderManager(const ShaderManager&) = delete;
     ShaderManager& operator=(const ShaderManager&) = delete;
 
-    // Builds "Shader\<name>.vert" and "Shader\<name>.frag" and registers the program.
+    // Builds "Shader\<name>.vert" and "Shader\<name>.frag" and registers the program. A
+    // name registered again has its earlier program deleted.
     void addShader(std::string name);
+    // The same for a program whose stages are named apart: "Shader\<vertex>.vert" and
+    // "Shader\<fragment>.frag".
+    void addShader(const std::string& name, const std::string& vertex, const std::string& fragment);
     // Throws std::out_of_range for a name that is not registered.
     Shader* getShader(const std::string& name);
 

@@ -65,6 +65,28 @@ TEST_F(ShaderManagerTest, LoadsAllSixteenProgramsByName) {
     EXPECT_THROW(manager.getShader(""), std::out_of_range);
 }
 
+// A program added under a name of its own is built from the stages it names; a name added
+// again replaces its program, and the one it had is deleted, not left behind.
+TEST_F(ShaderManagerTest, AddedProgramsAreRegisteredAndReplacedWhole) {
+    GlTestContext context;
+    ShaderManager manager;
+    folder.write("Shader/Other.frag", kFragment);
+    manager.addShader("Mixed", "SkyBox", "Other");
+    ASSERT_EQ(manager.shaders.size(), 17u);
+    const GLuint first = manager.getShader("Mixed")->program;
+    EXPECT_TRUE(glIsProgram(first));
+
+    manager.addShader("Mixed", "Water", "Other");
+    EXPECT_EQ(manager.shaders.size(), 17u);
+    EXPECT_NE(manager.getShader("Mixed")->program, first);
+    EXPECT_FALSE(glIsProgram(first)) << "the replaced program is deleted";
+
+    const GLuint water = manager.getShader("Water")->program;
+    manager.addShader("Water");
+    EXPECT_FALSE(glIsProgram(water));
+    EXPECT_TRUE(glIsProgram(manager.getShader("Water")->program));
+}
+
 TEST_F(ShaderManagerDeathTest, MissingFileNamesThePathLookedFor) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::filesystem::remove(folder.path / "Shader/Water.frag");
