@@ -12,6 +12,7 @@
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
+#include "platform/MonitorChoice.h"
 #include "platform/Report.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
@@ -27,6 +28,7 @@
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
+#include "view/OverlayLayers.h"
 #include "view/SettingsScreen.h"
 #include "view/StatusMessage.h"
 
@@ -48,16 +50,12 @@ constexpr float kLightNear = -5.0f;
 constexpr float kLightFar = 80.0f;
 // The water's animation runs ten times faster than the clock.
 constexpr double kWaterTimeFactor = 10.0;
-// Centred notices: drawn at 1.5 times the font size, or smaller where a narrow window has
-// no room for that.
-constexpr float kNoticeScale = 1.5f;
-constexpr float kNoticeRoom = 0.96f; // share of the window's width a notice may take
 // Drawn over each harmful mouse when the player asks for it, in the mouse's own space.
+// The shadow pass for casters with cut-outs; the others keep the depth-only
+// SimpleDepthShader, which a software renderer runs far faster.
+const char* const kCutOutDepthProgram = "CutOutDepthShader";
 const char* const kMarkingModel = "Models//mouse//marking.obj";
 const char* const kHarmfulNotice = "Green mouse: a life lost";
-// The best time's line, just under the start prompt's.
-constexpr float kBestTimeLine = 0.66f;
-constexpr float kFrameTimeScale = 0.5f;
 
 // Tells an object's program whether only its depth counts. In the glow passes the colour of
 // a non-glowing object is masked off, yet a software renderer still shades every fragment;
@@ -91,8 +89,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     orvel::scene::SkyBox::prefetch(cache);
     World::prefetch(cache);
     shaderManager = new ShaderManager();
-    cutOutDepthProgram = std::make_unique<Shader>("Shader\\SimpleDepthShader.vert",
-                                                  "Shader\\CutOutDepthShader.frag");
+    shaderManager->addShader(kCutOutDepthProgram, "SimpleDepthShader", "CutOutDepthShader");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager, seed);
     ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
@@ -131,11 +128,11 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     ghost->setRun(bestRun->run());
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
+    overlays = std::make_unique<OverlayLayers>(text);
 }
 
 LoopHelper::~LoopHelper() {
     glDeleteSamplers(1, &skyFillSampler);
-    cutOutDepthProgram.reset();
     delete shaderManager;
     shaderManager = nullptr;
     delete world;
@@ -158,10 +155,8 @@ LoopHelper::~LoopHelper() {
     statusMessage = nullptr;
     delete helpOverlay;
     helpOverlay = nullptr;
-    delete settingsScreen;
-    settingsScreen = nullptr;
-    delete marking;
-    marking = nullptr;
+    settingsScreen.reset();
+    marking.reset();
     delete frustum;
     frustum = nullptr;
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
@@ -362,9 +357,6 @@ void LoopHelper::uploadUniforms() {
         glUniform3fv(shader->uniform("lightColor"), 1, glm::value_ptr(world->lamp->lightColor));
     }
 
-    glUseProgram(cutOutDepthProgram->program);
-    setMatrix(cutOutDepthProgram.get(), "lightSpaceMatrix", lightSpaceMatrix);
-
     // The sky turns with the camera but never moves with it: rotation only.
     Shader* sky = shaderManager->getShader("SkyBox");
     glUseProgram(sky->program);
@@ -445,16 +437,15 @@ const Settings& LoopHelper::playerSettings() const {
 
 void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) {
     settings = playerSettings;
-    delete settingsScreen;
-    settingsScreen = new SettingsScreen(settings, file);
+    settingsScreen = std::make_unique<SettingsScreen>(settings, file);
     applySettings();
 }
 
 void LoopHelper::applySettings() {
     const Settings& chosen = playerSettings();
     if (chosen.markHarmfulMice && marking == nullptr) {
-        marking = new orvel::scene::Model(glm::mat4(1.0f), Scenery,
-                                          shaderManager->getShader("NormalMap"), kMarkingModel);
+        marking = std::make_unique<orvel::scene::Model>(
+            glm::mat4(1.0f), Scenery, shaderManager->getShader("NormalMap"), kMarkingModel);
         marking->light = world->lamp;
     }
     gameState->hudScale = chosen.textScale();
@@ -557,28 +548,24 @@ void LoopHelper::toggleFullScreen() {
     }
     glfwGetWindowPos(window, &windowedX, &windowedY);
     glfwGetWindowSize(window, &windowedWidth, &windowedHeight);
-    // The monitor that holds the largest part of the window.
+    // The monitor that holds the largest part of the window, among those with a mode.
     int count = 0;
     GLFWmonitor** monitors = glfwGetMonitors(&count);
-    GLFWmonitor* best = glfwGetPrimaryMonitor();
-    long bestOverlap = -1;
+    std::vector<GLFWmonitor*> candidates;
+    std::vector<MonitorChoice::Area> areas;
     for (int i = 0; i < count; ++i) {
-        int x = 0;
-        int y = 0;
-        glfwGetMonitorPos(monitors[i], &x, &y);
         const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
         if (mode == nullptr) {
             continue;
         }
-        const long overlapX = std::max(0, std::min(windowedX + windowedWidth, x + mode->width) -
-                                              std::max(windowedX, x));
-        const long overlapY = std::max(0, std::min(windowedY + windowedHeight, y + mode->height) -
-                                              std::max(windowedY, y));
-        if (overlapX * overlapY > bestOverlap) {
-            bestOverlap = overlapX * overlapY;
-            best = monitors[i];
-        }
+        MonitorChoice::Area area{0, 0, mode->width, mode->height};
+        glfwGetMonitorPos(monitors[i], &area.x, &area.y);
+        candidates.push_back(monitors[i]);
+        areas.push_back(area);
     }
+    const std::optional<std::size_t> chosen =
+        MonitorChoice::holding({windowedX, windowedY, windowedWidth, windowedHeight}, areas);
+    GLFWmonitor* best = chosen ? candidates[*chosen] : glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = best != nullptr ? glfwGetVideoMode(best) : nullptr;
     if (mode != nullptr) {
         glfwSetWindowMonitor(window, best, 0, 0, mode->width, mode->height, mode->refreshRate);
@@ -617,6 +604,7 @@ void LoopHelper::collectVisibleObjects() {
 
 void LoopHelper::renderShadowPass() {
     Shader* depthProgram = shaderManager->getShader("SimpleDepthShader");
+    Shader* cutOutDepthProgram = shaderManager->getShader(kCutOutDepthProgram);
     const GLint minFilter = textureMinFilter();
     const GLint magFilter = textureSampling == 1 ? GL_LINEAR : GL_NEAREST;
     shadowMap->bindForShadowPass();
@@ -628,7 +616,7 @@ void LoopHelper::renderShadowPass() {
                 // Its cut-outs are read as the scene will read them, from the first frame.
                 object->setTextureFilter(minFilter, magFilter);
             }
-            watched(object, [&] { object->drawDepth(depthProgram, cutOutDepthProgram.get()); });
+            watched(object, [&] { object->drawDepth(depthProgram, cutOutDepthProgram); });
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -691,12 +679,6 @@ void LoopHelper::drawMarkings() {
     }
 }
 
-void LoopHelper::drawNotice(const std::string& notice, float y) {
-    text->fontScale = text->scaleToFit(notice, kNoticeScale, kNoticeRoom);
-    text->drawText(notice, text->centredX(notice), y);
-    text->fontScale = 1.0f;
-}
-
 void LoopHelper::renderOverlays() {
     // The end notices are re-armed every frame while their condition holds.
     if (gameState->isLost()) {
@@ -708,38 +690,40 @@ void LoopHelper::renderOverlays() {
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     gameState->drawHud();
-    // The settings screen stands alone over the scene: the notices and the help would run
-    // through its lines.
-    const bool settingsShown = phase.settingsOpen();
-    if (settingsShown) {
-        settingsScreen->draw(text);
-    }
-    if (statusMessage->secondsLeft > 0.0 && !settingsShown) {
-        drawNotice(statusMessage->message, 0.45f);
-    }
-    const std::string startKey =
-        KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
-    if (demoPlaying()) {
-        drawNotice("DEMO - press " + startKey + " to play", 0.6f);
-    } else if (!started && !settingsShown) {
-        drawNotice("Press '" + startKey + "' to start the game...", 0.6f);
-        if (const std::optional<double> best = bestTime->best()) {
-            drawNotice(BestTime::text(*best), kBestTimeLine);
-        }
-    }
-    if (paused && !settingsShown) {
-        drawNotice("GAME PAUSED", 0.45f);
-    }
-    if (showFrameTime) {
-        drawFrameTime();
-    }
-    if (showHelp && !settingsShown) {
-        helpOverlay->draw();
-    }
+    overlays->draw(overlayLayers());
     if (!transparency) {
         skyBox->draw();
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+OverlayLayers::Layers LoopHelper::overlayLayers() const {
+    OverlayLayers::Layers layers;
+    const bool settingsShown = phase.settingsOpen();
+    if (settingsShown) {
+        layers.settings = settingsScreen.get();
+    }
+    if (statusMessage->secondsLeft > 0.0) {
+        layers.notice = statusMessage->message;
+    }
+    const std::string startKey =
+        KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
+    if (demoPlaying()) {
+        layers.prompt = "DEMO - press " + startKey + " to play";
+    } else if (!started && !settingsShown) {
+        layers.prompt = "Press '" + startKey + "' to start the game...";
+        if (const std::optional<double> best = bestTime->best()) {
+            layers.bestTime = BestTime::text(*best);
+        }
+    }
+    layers.paused = paused;
+    if (showFrameTime) {
+        layers.frameRate = fps;
+    }
+    if (showHelp) {
+        layers.help = helpOverlay;
+    }
+    return layers;
 }
 
 void LoopHelper::shareSceneDepthWithGlow() {
@@ -829,9 +813,7 @@ void LoopHelper::renderComposite() {
 }
 
 void LoopHelper::drawFrameTime() {
-    text->fontScale = kFrameTimeScale;
-    text->drawText("FPS: " + std::to_string(fps), 0.9f, 0.001f);
-    text->fontScale = 1.0f;
+    overlays->drawFrameRate(fps);
 }
 
 } // namespace loop

@@ -5,6 +5,7 @@
 #include "game/HeroPose.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
+#include "view/OverlayLayers.h"
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -197,8 +198,8 @@ class LoopHelper {
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
-    Settings* settings = nullptr;             // not owned; null: the defaults
-    SettingsScreen* settingsScreen = nullptr; // owned; only with the player's settings
+    Settings* settings = nullptr;                   // not owned; null: the defaults
+    std::unique_ptr<SettingsScreen> settingsScreen; // only with the player's settings
 
     // The frame, step by step, in the order render() runs them (public so that each pass
     // can be timed on its own).
@@ -229,11 +230,8 @@ class LoopHelper {
     }
 
     GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
-    // The shadow pass for casters with cut-outs; the others keep the depth-only
-    // SimpleDepthShader, which a software renderer runs far faster.
-    std::unique_ptr<Shader> cutOutDepthProgram;
-    bool advanced = false; // a step advanced the game since the last update
-    HeroPose keptPose;     // the hero at the start of the last tick
+    bool advanced = false;     // a step advanced the game since the last update
+    HeroPose keptPose;         // the hero at the start of the last tick
     bool poseKept = false;
     HeroPose presentPose; // the hero's own pose while a blended one is shown
 
@@ -250,8 +248,9 @@ class LoopHelper {
     int windowedY = 0;
     int windowedWidth = 0;
     int windowedHeight = 0;
-    // owned: the marking a harmful mouse carries when the player asks for it; loaded then
-    orvel::scene::Model* marking = nullptr;
+    // The marking a harmful mouse carries when the player asks for it; loaded then.
+    std::unique_ptr<orvel::scene::Model> marking;
+    std::unique_ptr<OverlayLayers> overlays; // the text over the scene and the HUD
 
     // The glow in wire frame: every object is drawn again for its depth, glowing ones in
     // colour too.
@@ -266,9 +265,8 @@ class LoopHelper {
     void deleteScreenTargets();
     void refreshMatrices();
     void uploadUniforms();
-    // Draws a notice at scale 1.5 (less where the window is too narrow for it), centred in
-    // the window, at height `y`.
-    void drawNotice(const std::string& notice, float y);
+    // What this frame shows over the scene and the HUD.
+    OverlayLayers::Layers overlayLayers() const;
 };
 
 } // namespace loop

@@ -1,0 +1,46 @@
+#include "view/OverlayLayers.h"
+
+#include "passes/Text.h"
+#include "view/HelpOverlay.h"
+#include "view/SettingsScreen.h"
+
+OverlayLayers::OverlayLayers(orvel::scene::Text* text) : text(text) {}
+
+void OverlayLayers::draw(const Layers& layers) const {
+    // The settings screen stands alone over the scene: the notices and the help would run
+    // through its lines.
+    if (layers.settings != nullptr) {
+        layers.settings->draw(text);
+    } else {
+        if (layers.notice) {
+            drawNotice(*layers.notice, kNoticeLine);
+        }
+    }
+    if (layers.prompt) {
+        drawNotice(*layers.prompt, kPromptLine);
+    }
+    if (layers.bestTime) {
+        drawNotice(*layers.bestTime, kBestTimeLine);
+    }
+    if (layers.paused && layers.settings == nullptr) {
+        drawNotice("GAME PAUSED", kNoticeLine);
+    }
+    if (layers.frameRate) {
+        drawFrameRate(*layers.frameRate);
+    }
+    if (layers.help != nullptr && layers.settings == nullptr) {
+        layers.help->draw();
+    }
+}
+
+void OverlayLayers::drawNotice(const std::string& notice, float y) const {
+    text->fontScale = text->scaleToFit(notice, kNoticeScale, kNoticeRoom);
+    text->drawText(notice, text->centredX(notice), y);
+    text->fontScale = 1.0f;
+}
+
+void OverlayLayers::drawFrameRate(int fps) const {
+    text->fontScale = kFrameTimeScale;
+    text->drawText("FPS: " + std::to_string(fps), 0.9f, 0.001f);
+    text->fontScale = 1.0f;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class HelpOverlay;
+class SettingsScreen;
+namespace orvel {
+namespace scene {
+class Text;
+}
+} // namespace orvel
+
+// The text drawn over the scene after the HUD, in one order from the bottom up: the notice of
+// the moment, the prompts of the start screen or the demo, "GAME PAUSED", the frame rate, then
+// at most one screen over them all (the settings, which stand alone, or the help).
+class OverlayLayers {
+  public:
+    // Centred notices: drawn at 1.5 times the font size, or smaller where a narrow window has
+    // no room for that.
+    static constexpr float kNoticeScale = 1.5f;
+    static constexpr float kNoticeRoom = 0.96f; // share of the window's width a notice may take
+    static constexpr float kNoticeLine = 0.45f; // the notice's and "GAME PAUSED"'s height
+    static constexpr float kPromptLine = 0.6f;
+    static constexpr float kBestTimeLine = 0.66f; // just under the start prompt
+    static constexpr float kFrameTimeScale = 0.5f;
+
+    // What a frame shows over its scene and HUD.
+    struct Layers {
+        std::optional<std::string> notice;   // the status message, while it lasts
+        std::optional<std::string> prompt;   // the start screen's or the demo's
+        std::optional<std::string> bestTime; // under the start screen's prompt
+        bool paused = false;
+        std::optional<int> frameRate;             // frames a second, when shown
+        const SettingsScreen* settings = nullptr; // open: it stands alone over the scene
+        HelpOverlay* help = nullptr;              // shown, unless the settings are
+    };
+
+    // Draws with `text` (not owned).
+    explicit OverlayLayers(orvel::scene::Text* text);
+
+    void draw(const Layers& layers) const;
+    // The frame-rate line in the top-right corner.
+    void drawFrameRate(int fps) const;
+    // A notice centred in the window at height `y`.
+    void drawNotice(const std::string& notice, float y) const;
+
+  private:
+    orvel::scene::Text* text; // not owned
+};
