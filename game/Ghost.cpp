@@ -7,7 +7,7 @@
 #include <GL/glew.h>
 
 Ghost::Ghost(Hero cat) : cat(cat) {
-    kept = HeroPose::of(this->cat);
+    pose.keep(this->cat);
 }
 
 Ghost::~Ghost() {
@@ -29,11 +29,11 @@ void Ghost::restart(const Hero& start, const orvel::scene::SceneObject* startPla
     runIndex = 0;
     playedOfRun = 0;
     played = 0;
-    kept = HeroPose::of(cat);
+    pose.keep(cat);
 }
 
 void Ghost::keepPose() {
-    kept = HeroPose::of(cat);
+    pose.keep(cat);
 }
 
 void Ghost::step(float seconds, const std::vector<orvel::scene::SceneObject*>& objects) {
@@ -63,10 +63,7 @@ void Ghost::step(float seconds, const std::vector<orvel::scene::SceneObject*>& o
 }
 
 void Ghost::draw(float blend, int minFilter, int magFilter, bool sceneBlending) {
-    const HeroPose present = HeroPose::of(cat);
-    if (blend < 1.0f) {
-        HeroPose::between(kept, present, blend).applyTo(cat);
-    }
+    pose.show(cat, blend);
     // A fixed share of the cat over what lies behind it, whatever its texture's alpha; it
     // hides nothing, so it writes no depth.
     glEnable(GL_BLEND);
@@ -84,5 +81,5 @@ void Ghost::draw(float blend, int minFilter, int magFilter, bool sceneBlending) 
         glDisable(GL_BLEND);
         glBlendFunc(GL_ZERO, GL_ONE);
     }
-    present.applyTo(cat);
+    pose.restore(cat);
 }

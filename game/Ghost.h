@@ -2,7 +2,7 @@
 
 #include "game/Hero.h"
 #include "game/HeroControl.h"
-#include "game/HeroPose.h"
+#include "game/PoseBlend.h"
 #include "replay/ReplayFile.h"
 
 #include <cstddef>
@@ -62,5 +62,5 @@ class Ghost {
     std::size_t runIndex = 0;
     std::int64_t playedOfRun = 0;
     std::int64_t played = 0;
-    HeroPose kept;
+    PoseBlend pose;
 };

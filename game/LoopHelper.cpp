@@ -8,6 +8,7 @@
 #include "game/StateHash.h"
 #include "game/World.h"
 #include "passes/FrameBufferQuad.h"
+#include "passes/FrameUniforms.h"
 #include "passes/Frustum.h"
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
@@ -67,10 +68,6 @@ void setDepthOnly(orvel::scene::SceneObject* object, bool depthOnly) {
     }
     glUseProgram(model->shader->program);
     glUniform1i(model->shader->uniform("depthOnly"), depthOnly ? 1 : 0);
-}
-
-void setMatrix(Shader* shader, const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(shader->uniform(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
 } // namespace
@@ -251,20 +248,16 @@ void LoopHelper::toggleGhost() {
 }
 
 void LoopHelper::keepPose() {
-    keptPose = HeroPose::of(*world->hero);
-    poseKept = true;
+    heroPose.keep(*world->hero);
     ghost->keepPose();
 }
 
 void LoopHelper::showBlendedHero() {
-    presentPose = HeroPose::of(*world->hero);
-    if (poseKept && blend < 1.0f) {
-        HeroPose::between(keptPose, presentPose, blend).applyTo(*world->hero);
-    }
+    heroPose.show(*world->hero, blend);
 }
 
 void LoopHelper::restoreHero() {
-    presentPose.applyTo(*world->hero);
+    heroPose.restore(*world->hero);
 }
 
 void LoopHelper::update(float frameTime) {
@@ -336,35 +329,20 @@ void LoopHelper::refreshMatrices() {
 }
 
 void LoopHelper::uploadUniforms() {
-    const glm::vec3 cameraPosition(camera->cameraMatrix[3]);
-    const glm::vec3 eyeDirection = cameraPosition - camera->target;
-    const glm::vec3 lampPosition = world->lamp->position();
-    const glm::mat4 cameraToWorld = glm::inverse(view);
-
-    for (const auto& entry : shaderManager->shaders) {
-        Shader* shader = entry.second;
-        glUseProgram(shader->program);
-        setMatrix(shader, "proj", projection);
-        setMatrix(shader, "view_proj", viewProjection);
-        setMatrix(shader, "view", cameraToWorld);
-        glUniform3f(shader->uniform("cameraPos"), cameraPosition.x, cameraPosition.y,
-                    cameraPosition.z);
-        glUniform3f(shader->uniform("eyeDir"), eyeDirection.x, eyeDirection.y, eyeDirection.z);
-        glUniform1i(shader->uniform("shadowMap"), orvel::scene::unit::kShadowMap);
-        setMatrix(shader, "lightSpaceMatrix", lightSpaceMatrix);
-        glUniform3fv(shader->uniform("lightPos"), 1, glm::value_ptr(lampPosition));
-        glUniform3fv(shader->uniform("lightDir"), 1, glm::value_ptr(world->lamp->lightDirection));
-        glUniform3fv(shader->uniform("lightColor"), 1, glm::value_ptr(world->lamp->lightColor));
-    }
-
+    orvel::scene::FrameUniforms uniforms;
+    uniforms.projection = projection;
+    uniforms.viewProjection = viewProjection;
+    uniforms.cameraToWorld = glm::inverse(view);
     // The sky turns with the camera but never moves with it: rotation only.
-    Shader* sky = shaderManager->getShader("SkyBox");
-    glUseProgram(sky->program);
-    setMatrix(sky, "view_proj", projection * glm::mat4(glm::mat3(camera->viewMatrix)));
-
-    Shader* water = shaderManager->getShader("Water");
-    glUseProgram(water->program);
-    glUniform1f(water->uniform("time"), static_cast<float>(glfwGetTime() * kWaterTimeFactor));
+    uniforms.skyViewProjection = projection * glm::mat4(glm::mat3(camera->viewMatrix));
+    uniforms.lightSpaceMatrix = lightSpaceMatrix;
+    uniforms.cameraPosition = glm::vec3(camera->cameraMatrix[3]);
+    uniforms.eyeDirection = uniforms.cameraPosition - camera->target;
+    uniforms.lampPosition = world->lamp->position();
+    uniforms.lightDirection = world->lamp->lightDirection;
+    uniforms.lightColor = world->lamp->lightColor;
+    uniforms.waterTime = static_cast<float>(glfwGetTime() * kWaterTimeFactor);
+    uniforms.uploadTo(*shaderManager);
 }
 
 void LoopHelper::togglePause() {

@@ -2,7 +2,7 @@
 
 #include "game/GamePhase.h"
 #include "game/HeroControl.h"
-#include "game/HeroPose.h"
+#include "game/PoseBlend.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
 #include "view/OverlayLayers.h"
@@ -231,9 +231,7 @@ class LoopHelper {
 
     GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
     bool advanced = false;     // a step advanced the game since the last update
-    HeroPose keptPose;         // the hero at the start of the last tick
-    bool poseKept = false;
-    HeroPose presentPose; // the hero's own pose while a blended one is shown
+    PoseBlend heroPose;        // the hero as drawn between the last two ticks
 
     // The world, the rules and the cat's control as a game starts them.
     void backToStart();
