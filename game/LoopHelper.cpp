@@ -530,19 +530,19 @@ void LoopHelper::toggleFullScreen() {
     int count = 0;
     GLFWmonitor** monitors = glfwGetMonitors(&count);
     std::vector<GLFWmonitor*> candidates;
-    std::vector<MonitorChoice::Area> areas;
+    std::vector<platform::MonitorChoice::Area> areas;
     for (int i = 0; i < count; ++i) {
         const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
         if (mode == nullptr) {
             continue;
         }
-        MonitorChoice::Area area{0, 0, mode->width, mode->height};
+        platform::MonitorChoice::Area area{0, 0, mode->width, mode->height};
         glfwGetMonitorPos(monitors[i], &area.x, &area.y);
         candidates.push_back(monitors[i]);
         areas.push_back(area);
     }
-    const std::optional<std::size_t> chosen =
-        MonitorChoice::holding({windowedX, windowedY, windowedWidth, windowedHeight}, areas);
+    const std::optional<std::size_t> chosen = platform::MonitorChoice::holding(
+        {windowedX, windowedY, windowedWidth, windowedHeight}, areas);
     GLFWmonitor* best = chosen ? candidates[*chosen] : glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = best != nullptr ? glfwGetVideoMode(best) : nullptr;
     if (mode != nullptr) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 // The length two spans [start, start + length) have in common.
@@ -34,3 +36,5 @@ std::optional<std::size_t> MonitorChoice::holding(const Area& window,
     }
     return best;
 }
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+
 // Which monitor a window goes full screen on: the one that holds the largest part of it.
 class MonitorChoice {
   public:
@@ -23,3 +25,5 @@ class MonitorChoice {
     // The area `a` and `b` have in common, in square screen units (0 when they do not meet).
     static long long overlap(const Area& a, const Area& b);
 };
+
+} // namespace platform

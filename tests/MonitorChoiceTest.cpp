@@ -7,6 +7,7 @@
 
 namespace {
 
+using platform::MonitorChoice;
 using Area = MonitorChoice::Area;
 
 // Two monitors side by side, a third below the first, one on the left at negative x.
