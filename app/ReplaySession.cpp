@@ -12,7 +12,7 @@
 #include "replay/BestTime.h"
 #include "replay/ReplayRecorder.h"
 
-#include <iostream>
+#include <string>
 
 const int ReplaySession::kTickRate = orvel::loop::FrameSteps::kTicksPerSecond;
 const char* const ReplaySession::kGameVersion = LIDORRA_VERSION;
@@ -64,17 +64,17 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
 int ReplaySession::finish(const orvel::loop::ReplaySteps& steps) {
     int status = 0;
     if (recorder && !recorder->finish(steps.ticks(), steps.stateHash())) {
-        std::cout << "Cannot record into " << options.record
-                  << " (the file was not written in full)" << std::endl;
+        platform::report("Cannot record into " + options.record +
+                         " (the file was not written in full)");
         status = 1;
     }
     if (replay) {
         if (!steps.divergence().empty()) {
-            std::cout << steps.divergence() << std::endl;
+            platform::report(steps.divergence());
             return 1;
         }
-        std::cout << "Replay ended at tick " << steps.ticks() << ": state "
-                  << StateHash::hex(steps.stateHash()) << std::endl;
+        platform::report("Replay ended at tick " + std::to_string(steps.ticks()) + ": state " +
+                         StateHash::hex(steps.stateHash()));
     }
     return status;
 }

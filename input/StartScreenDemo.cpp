@@ -102,7 +102,8 @@ void StartScreenDemo::after(LoopHelper& loop) {
     }
     if (recorded && *recorded != StateHash::of(*loop.gameState, *loop.world)) {
         platform::reportOnce("Demo " + name + " plays differently on this build (from tick " +
-                             std::to_string(played) + "); the start screen shows no demo");
+                                 std::to_string(played) + "); the start screen shows no demo",
+                             platform::Stream::Error);
         broken = true;
         end(loop);
         return;

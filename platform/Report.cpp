@@ -26,7 +26,7 @@ void report(const std::string& line, Stream stream) {
     (stream == Stream::Error ? std::cerr : std::cout) << line << std::endl;
 }
 
-void reportOnce(const std::string& line) {
+void reportOnce(const std::string& line, Stream stream) {
     static std::set<std::string> reported; // guarded by reportMutex
     {
         std::lock_guard<std::mutex> lock(reportMutex);
@@ -34,7 +34,7 @@ void reportOnce(const std::string& line) {
             return;
         }
     }
-    report(line);
+    report(line, stream);
 }
 
 void pauseConsole() {

@@ -14,9 +14,9 @@ enum class Stream { Out, Error };
 // Writes `line` and a newline to `stream`, flushed.
 void report(const std::string& line, Stream stream = Stream::Out);
 
-// Prints `line` to standard output the first time it is reported and never again, so a
-// damaged file that many objects share is named once. For problems the game goes on with.
-void reportOnce(const std::string& line);
+// Writes `line` to `stream` the first time it is reported and never again, so a damaged file
+// that many objects share is named once. For problems the game goes on with.
+void reportOnce(const std::string& line, Stream stream = Stream::Out);
 
 // Waits for Enter when a person is at the console (standard input is a terminal);
 // returns at once otherwise, so scripts, tests and CI never hang. Runs no shell.

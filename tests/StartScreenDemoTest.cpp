@@ -211,9 +211,11 @@ TEST_F(StartScreenDemoTest, ADemoThisBuildPlaysDifferentlyEndsQuietlyWithOneLine
     }
     EXPECT_EQ(demo().ticks(), changed.checks[1].tick);
     expectStartScreen();
-    EXPECT_EQ(lines.out(), "Demo demo.replay plays differently on this build (from tick " +
-                               std::to_string(changed.checks[1].tick) +
-                               "); the start screen shows no demo\n");
+    // On the stream of every other reason the start screen shows no demo.
+    EXPECT_EQ(lines.error(), "Demo demo.replay plays differently on this build (from tick " +
+                                 std::to_string(changed.checks[1].tick) +
+                                 "); the start screen shows no demo\n");
+    EXPECT_EQ(lines.out(), "");
     ticks(kWait * 3);
     EXPECT_FALSE(demo().playing()) << "it is not played again";
 }
