@@ -32,13 +32,16 @@ case "$WHAT" in
     all) OPTIONS=(-DBUILD_TESTING=ON) ;;
     sanitize)
         BUILD="$ROOT/build-sanitize"
-        OPTIONS=(-DLIDORRA_SANITIZE=ON -DBUILD_TESTING=ON)
+        # Without the precompiled headers, so that the full test command compiles both ways
+        # the build offers (each unit then reads the GL headers in its own order).
+        OPTIONS=(-DLIDORRA_SANITIZE=ON -DBUILD_TESTING=ON -DLIDORRA_PRECOMPILED_HEADERS=OFF)
         ;;
     fuzz)
         BUILD="$ROOT/build-fuzz"
         # binutils' archiver, as with gcc: CMake would take LLVM's where one is installed,
         # which the package list does not bring.
-        OPTIONS=(-DLIDORRA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+        OPTIONS=(-DLIDORRA_FUZZ=ON -DLIDORRA_PRECOMPILED_HEADERS=OFF
+            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
             -DCMAKE_AR="$(command -v ar)" -DCMAKE_RANLIB="$(command -v ranlib)")
         TARGETS=(--target lidorra_fuzz_sound lidorra_fuzz_image lidorra_fuzz_model)
         ;;
