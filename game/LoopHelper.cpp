@@ -375,6 +375,23 @@ void LoopHelper::pressOnSettings(int key) {
     }
 }
 
+int LoopHelper::settingsEntryAt(float y) const {
+    return SettingsScreen::entryAt(y, static_cast<float>(text->pixelHeight) /
+                                          static_cast<float>(text->height));
+}
+
+void LoopHelper::pointOnSettings(float y) {
+    if (settingsOpen()) {
+        settingsScreen->point(settingsEntryAt(y));
+    }
+}
+
+void LoopHelper::clickOnSettings(float y, int direction) {
+    if (settingsOpen() && settingsScreen->click(settingsEntryAt(y), direction)) {
+        applySettings();
+    }
+}
+
 void LoopHelper::beginDemo(unsigned int seed) {
     phase.tell(GamePhase::Event::DemoBegins);
     playerSeed = world->path->seed;
@@ -667,7 +684,9 @@ void LoopHelper::renderOverlays() {
         statusMessage->message = "YOU WON!";
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
-    gameState->drawHud();
+    if (!phase.settingsOpen()) {
+        gameState->drawHud(); // the settings screen stands alone
+    }
     overlays->draw(overlayLayers());
     if (!transparency) {
         skyBox->draw();

@@ -104,6 +104,11 @@ class LoopHelper {
     bool openSettings();
     // A key pressed while the settings screen is open; the settings in force follow a change.
     void pressOnSettings(int key);
+    // The pointer over the open settings screen, at height `y` (a fraction of the window's
+    // height from the top): resting there chooses the line under it, a click or wheel step
+    // changes it one step in `direction` (-1 back, +1 on).
+    void pointOnSettings(float y);
+    void clickOnSettings(float y, int direction);
     // The settings screen is open.
     bool settingsOpen() const { return phase.settingsOpen(); }
     // The start screen's demo takes over: the player's camera and layout are kept aside, the
@@ -233,6 +238,8 @@ class LoopHelper {
     bool advanced = false;     // a step advanced the game since the last update
     PoseBlend heroPose;        // the hero as drawn between the last two ticks
 
+    // The settings entry at window height `y`, or -1.
+    int settingsEntryAt(float y) const;
     // The world, the rules and the cat's control as a game starts them.
     void backToStart();
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.

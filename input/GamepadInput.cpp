@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 #include <cmath>
+#include <utility>
 
 namespace orvel {
 namespace loop {
@@ -22,6 +23,12 @@ GamepadInput::Held heldIn(const GLFWgamepadstate& state) {
     held.turnRight = down(state, GLFW_GAMEPAD_BUTTON_DPAD_RIGHT) || x > GamepadInput::kDeadZone;
     held.jump = down(state, GLFW_GAMEPAD_BUTTON_A);
     return held;
+}
+
+// The d-pad's down or the left stick pulled back: "down" on a menu.
+bool pulledDown(const GLFWgamepadstate& state) {
+    return down(state, GLFW_GAMEPAD_BUTTON_DPAD_DOWN) ||
+           state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y] > GamepadInput::kDeadZone;
 }
 
 // An axis with the dead zone cut out: 0 inside it, rising to +-1 at full deflection.
@@ -58,6 +65,18 @@ GamepadInput::Reading GamepadInput::read(const GLFWgamepadstate& now,
     }
     if (reading.held.turnRight && !wasHeld.turnRight) {
         reading.pressedKeys.push_back(GLFW_KEY_RIGHT);
+    }
+    const std::pair<bool, int> menu[] = {
+        {reading.held.run && !wasHeld.run, GLFW_KEY_UP},
+        {pulledDown(now) && !pulledDown(before), GLFW_KEY_DOWN},
+        {reading.held.turnLeft && !wasHeld.turnLeft, GLFW_KEY_LEFT},
+        {reading.held.turnRight && !wasHeld.turnRight, GLFW_KEY_RIGHT},
+        {pressed(GLFW_GAMEPAD_BUTTON_A), GLFW_KEY_ENTER},
+    };
+    for (const auto& [pressedNow, key] : menu) {
+        if (pressedNow) {
+            reading.menuKeys.push_back(key);
+        }
     }
     // Stick right turns right (a negative yaw), stick up looks as the mouse moving up does.
     reading.yawSpeed = -beyondDeadZone(now.axes[GLFW_GAMEPAD_AXIS_RIGHT_X]) * kLookYawSpeed;

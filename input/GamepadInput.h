@@ -11,7 +11,8 @@ namespace loop {
 
 // A gamepad in GLFW's standard layout as a second keyboard: the left stick or the d-pad runs
 // (up) and turns (left, right), A jumps, Start stands for S and Back for P, and the right
-// stick looks around as the mouse does. The mapping from a pad's state is pure; update() keeps
+// stick looks around as the mouse does; on a menu the d-pad or stick and A are the arrows and
+// Enter. The mapping from a pad's state is pure; update() keeps
 // the previous state, so that a button acts once per press.
 class GamepadInput {
   public:
@@ -38,6 +39,9 @@ class GamepadInput {
         // Keys whose press the pad stands for on this reading (GLFW key codes): S, P, and the
         // arrows as a turn begins, each once per press.
         std::vector<int> pressedKeys;
+        // The keys the pad presses on a menu instead (the settings screen): the d-pad or the
+        // left stick as the arrows and A as Enter, each once per press.
+        std::vector<int> menuKeys;
         // Right stick, degrees per second: positive yaw turns the hero left, positive pitch
         // tilts the camera as the mouse moving up does.
         float yawSpeed = 0.0f;

@@ -7,6 +7,7 @@
 #include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
+#include "input/MenuPointer.h"
 #include "render/Model.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
@@ -49,6 +50,8 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     pendingKeys.clear();
     pendingWheel = 0;
     glfwSetScrollCallback(window, queueScroll);
+    glfwSetMouseButtonCallback(window, MenuPointer::onButton);
+    glfwSetCursorPosCallback(window, MenuPointer::onMove);
     glfwSetKeyCallback(window, queueKey);
     int width = 0;
     int height = 0;
@@ -80,7 +83,10 @@ void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int actio
     }
 }
 
-void InputHandler::queueScroll(GLFWwindow*, double, double yOffset) {
+void InputHandler::queueScroll(GLFWwindow* window, double, double yOffset) {
+    if (MenuPointer::onWheel(window, yOffset)) {
+        return; // it changed a setting
+    }
     if (!replaying) {
         pendingWheel += yOffset > 0.0 ? 1 : -1;
     }
@@ -102,10 +108,15 @@ InputRecord InputHandler::gather(const GLFWgamepadstate* pad) {
     InputRecord record;
     const GamepadInput::Reading& reading = gamepad.update(pad);
     record.keys.swap(pendingKeys);
-    // The pad keeps its buttons: each stands for its command on whatever key that now has.
-    const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
-    for (int key : reading.pressedKeys) {
-        record.keys.push_back(bound.inPlaceOf(key));
+    if (globalLoopHelper->settingsOpen()) {
+        // On the settings screen the pad is the arrows and Enter.
+        record.keys.insert(record.keys.end(), reading.menuKeys.begin(), reading.menuKeys.end());
+    } else {
+        // The pad keeps its buttons: each stands for its command on whatever key that now has.
+        const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
+        for (int key : reading.pressedKeys) {
+            record.keys.push_back(bound.inPlaceOf(key));
+        }
     }
     record.run = reading.held.run;
     record.turnLeft = reading.held.turnLeft;
@@ -162,6 +173,7 @@ void InputHandler::step(float seconds, const InputRecord& record) {
 }
 
 void InputHandler::gatherPointer() {
+    menuPointer.follow(window, *globalLoopHelper);
     // Only a game with the keyboard focus takes the pointer: one in the background neither
     // turns as the pointer crosses the desktop nor pulls it back to its centre.
     if (!gameRunning || replaying || glfwGetWindowAttrib(window, GLFW_FOCUSED) != GLFW_TRUE) {

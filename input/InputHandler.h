@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/GamepadInput.h"
+#include "input/MenuPointer.h"
 #include "replay/InputRecord.h"
 
 #include <glm/glm.hpp>
@@ -46,9 +47,9 @@ class InputHandler {
     // and the right stick and the pointer tilt the camera.
     void step(float seconds, const InputRecord& record);
 
-    // Once per frame: the pointer's movement since the last frame is added to the next
-    // tick's input and the pointer goes back to the middle. Only while a game runs and the
-    // window has the focus.
+    // Once per frame: the settings screen, while open, follows the pointer (see MenuPointer);
+    // the pointer's movement since the last frame is added to the next tick's input and the
+    // pointer goes back to the middle, only while a game runs and the window has the focus.
     void gatherPointer();
 
     // GLFW's key callback: Escape and F11 act at once, as does F2 while a replay plays; every
@@ -73,6 +74,7 @@ class InputHandler {
 
     GLFWwindow* window; // not owned
     GamepadInput gamepad;
+    MenuPointer menuPointer;
     double cursorX = 0.0;
     double cursorY = 0.0;
     int centerX = 0;

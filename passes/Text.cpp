@@ -31,6 +31,7 @@ Text::Text(Shader* shader, int width, int height)
     glUseProgram(shader->program);
     glUniformMatrix4fv(shader->uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform4f(shader->uniform("textColor"), textColor.r, textColor.g, textColor.b, textColor.a);
+    glUniform4f(shader->uniform("outlineColor"), 0.0f, 0.0f, 0.0f, kOutlineAlpha);
 
     loadFont();
     buildQuad();
@@ -99,19 +100,38 @@ void Text::deleteGlyphs() {
 
 Text::~Text() {
     deleteGlyphs();
+    glDeleteTextures(1, &panelTexture);
     glDeleteBuffers(1, &VBO);
     glDeleteVertexArrays(1, &VAO);
 }
 
 void Text::drawText(const std::string& text, float x, float y) {
+    glUseProgram(shader->program);
+    // The glyphs lie at the depth of their outline and of a panel under them, and must pass
+    // there.
+    GLint depthFunction = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    glDepthFunc(GL_LEQUAL);
+    if (outlined) {
+        drawGlyphs(text, x, y, outlinePixels());
+    }
+    drawGlyphs(text, x, y, 0.0f);
+    glDepthFunc(static_cast<GLenum>(depthFunction));
+}
+
+float Text::outlinePixels() const {
+    return std::max(kThinnestOutline, kOutlineShare * static_cast<float>(pixelHeight) * fontScale);
+}
+
+void Text::drawGlyphs(const std::string& text, float x, float y, float reach) {
     // Pen position in pixels from the bottom-left corner.
     float penX = width * x;
     const float penY = height * (1.0f - y) - pixelHeight;
 
-    glUseProgram(shader->program);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(VAO);
     const float s = fontScale;
+    // The program reads the reach in glyph texels: one texel covers `s` pixels.
+    glUniform1f(shader->uniform("outlineReach"), reach / s);
     for (const char c : text) {
         const auto found = glyphs.find(c);
         if (found == glyphs.end()) {
@@ -122,21 +142,61 @@ void Text::drawText(const std::string& text, float x, float y) {
         const float ypos = penY - (glyph.size.y - glyph.bearing.y) * s;
         const float w = glyph.size.x * s;
         const float h = glyph.size.y * s;
-        // v = 0 is the bitmap's top row.
-        const GLfloat vertices[kGlyphQuadVertices][kGlyphFloatsPerVertex] = {
-            {xpos, ypos + h, 0.0f, 0.0f}, {xpos, ypos, 0.0f, 1.0f},
-            {xpos + w, ypos, 1.0f, 1.0f}, {xpos, ypos + h, 0.0f, 0.0f},
-            {xpos + w, ypos, 1.0f, 1.0f}, {xpos + w, ypos + h, 1.0f, 0.0f}};
-        glBindTexture(GL_TEXTURE_2D, glyph.texture);
-        glBindBuffer(GL_ARRAY_BUFFER, VBO);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glDrawArrays(GL_TRIANGLES, 0, kGlyphQuadVertices);
         // The advance is in 1/64 pixel; whole pixels only.
         penX += (glyph.advance >> 6) * s;
+        if (glyph.size.x == 0 || glyph.size.y == 0) {
+            continue; // a space: no ink, no outline
+        }
+        // The quad grown by the reach, its texture coordinates beyond the bitmap alike (the
+        // program reads no coverage there); v = 0 is the bitmap's top row.
+        const float du = reach / w;
+        const float dv = reach / h;
+        const float left = xpos - reach;
+        const float right = xpos + w + reach;
+        const float bottom = ypos - reach;
+        const float top = ypos + h + reach;
+        const GLfloat vertices[kGlyphQuadVertices][kGlyphFloatsPerVertex] = {
+            {left, top, -du, -dv},
+            {left, bottom, -du, 1.0f + dv},
+            {right, bottom, 1.0f + du, 1.0f + dv},
+            {left, top, -du, -dv},
+            {right, bottom, 1.0f + du, 1.0f + dv},
+            {right, top, 1.0f + du, -dv}};
+        glBindTexture(GL_TEXTURE_2D, glyph.texture);
+        drawQuad(vertices);
     }
-    glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Text::drawQuad(const GLfloat (&vertices)[6][4]) {
+    glBindVertexArray(VAO);
+    glBindBuffer(GL_ARRAY_BUFFER, VBO);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glDrawArrays(GL_TRIANGLES, 0, kGlyphQuadVertices);
+    glBindVertexArray(0);
+}
+
+void Text::drawPanel(float x, float y, float w, float h, const glm::vec4& color) {
+    const float left = width * x;
+    const float right = width * (x + w);
+    const float top = height * (1.0f - y);
+    const float bottom = height * (1.0f - y - h);
+    const GLfloat vertices[kGlyphQuadVertices][kGlyphFloatsPerVertex] = {
+        {left, top, 0.5f, 0.5f}, {left, bottom, 0.5f, 0.5f},  {right, bottom, 0.5f, 0.5f},
+        {left, top, 0.5f, 0.5f}, {right, bottom, 0.5f, 0.5f}, {right, top, 0.5f, 0.5f}};
+    glUseProgram(shader->program);
+    GLint depthFunction = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    glDepthFunc(GL_LEQUAL);
+    glUniform4fv(shader->uniform("textColor"), 1, glm::value_ptr(color));
+    glUniform1f(shader->uniform("outlineReach"), 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, panelTexture);
+    drawQuad(vertices);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUniform4fv(shader->uniform("textColor"), 1, glm::value_ptr(textColor));
+    glDepthFunc(static_cast<GLenum>(depthFunction));
 }
 
 float Text::centredX(const std::string& text) const {
@@ -203,6 +263,15 @@ void Text::buildQuad() {
                           kGlyphFloatsPerVertex * sizeof(GLfloat), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);
+
+    const GLubyte full = 255;
+    glGenTextures(1, &panelTexture);
+    glBindTexture(GL_TEXTURE_2D, panelTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &full);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 } // namespace scene

@@ -45,8 +45,16 @@ class Text {
     Text& operator=(const Text&) = delete;
 
     // Draws `text` with its baseline `pixelHeight` pixels below the point (x, y) at the
-    // current `fontScale`, with the depth and blending state of the caller.
+    // current `fontScale`, with the depth and blending state of the caller: first the dark
+    // outline of every glyph (when `outlined`), then the glyphs over it, so the letters read
+    // over any picture and no glyph's outline covers its neighbour.
     void drawText(const std::string& text, float x, float y);
+    // Fills the rectangle of window fractions (x, y from the top-left corner, `w` x `h`) with
+    // `color` (its alpha the share it takes over the picture when blending is on): the panel
+    // behind a screen of many lines.
+    void drawPanel(float x, float y, float w, float h, const glm::vec4& color);
+    // How far the outline reaches beyond the glyphs, in pixels, at the current `fontScale`.
+    float outlinePixels() const;
     // The x at which `text`, drawn at the current `fontScale`, sits in the middle of the
     // window: half its advance left of the centre, whatever the window's shape.
     float centredX(const std::string& text) const;
@@ -59,18 +67,31 @@ class Text {
     // The glyphs' pixel height for a framebuffer this many pixels high.
     static int pixelHeightFor(int framebufferHeight);
 
+    // The outline's colour, its alpha the share it takes over the picture where it is solid.
+    static constexpr float kOutlineAlpha = 1.0f;
+    // The outline's reach: this share of the glyphs' pixel height, and at least kThinnest.
+    static constexpr float kOutlineShare = 0.08f;
+    static constexpr float kThinnestOutline = 1.0f; // pixels
+
     float fontScale;
     glm::vec4 textColor;
+    bool outlined = true; // text is drawn with a dark outline
     std::map<char, Glyph> glyphs;
     Shader* shader; // not owned
     GLuint VAO = 0;
     GLuint VBO = 0;
-    int width;  // pixels
-    int height; // pixels
+    GLuint panelTexture = 0; // one texel of full coverage
+    int width;               // pixels
+    int height;              // pixels
     int pixelHeight;
     glm::mat4 projection;
 
   private:
+    // Draws the glyphs of `text` (see drawText) grown by `reach` pixels on every side: their
+    // outline when `reach` is above 0, the glyphs themselves at 0.
+    void drawGlyphs(const std::string& text, float x, float y, float reach);
+    // Draws one quad of the program's (x, y, u, v) vertices.
+    void drawQuad(const GLfloat (&vertices)[6][4]);
     // The pen's advance over `text` in pixels at scale 1.
     float advance(const std::string& text) const;
     // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each; false when a

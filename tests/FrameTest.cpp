@@ -14,6 +14,7 @@
 #include "game/LoopHelper.h"
 #include "game/World.h"
 #include "input/KeyCommands.h"
+#include "passes/Text.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "settings/Settings.h"
@@ -374,6 +375,7 @@ TEST_F(FrameTest, WithoutTransparencyTheFrameIsStillWholeWithItsSky) {
     press(GLFW_KEY_F9);
     ASSERT_FALSE(loop->transparency);
     loop->statusMessage->secondsLeft = 0.0;
+    loop->text->outlined = false; // the letters' dark outlines are no missing parts
     const Screenshot opaque = frame("opaque");
     // The sky and the far side of the pool look the same; only what blends differs.
     EXPECT_LT(changed(blended, opaque, 0, height / 3), 0.05);

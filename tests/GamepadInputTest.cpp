@@ -228,6 +228,33 @@ TEST(GamepadInputTest, UpdatesCountEachPressOnceAcrossReadings) {
     }
 }
 
+TEST(GamepadInputTest, OnAMenuTheDpadAndStickAreTheArrowsAndAIsEnter) {
+    const struct {
+        const char* what;
+        Pad before;
+        Pad now;
+        std::vector<int> expectedKeys;
+    } cases[] = {
+        {"d-pad up", pad(), pad().press(GLFW_GAMEPAD_BUTTON_DPAD_UP), {GLFW_KEY_UP}},
+        {"d-pad down", pad(), pad().press(GLFW_GAMEPAD_BUTTON_DPAD_DOWN), {GLFW_KEY_DOWN}},
+        {"stick pulled back", pad(), pad().axis(GLFW_GAMEPAD_AXIS_LEFT_Y, 0.8f), {GLFW_KEY_DOWN}},
+        {"stick pushed up", pad(), pad().axis(GLFW_GAMEPAD_AXIS_LEFT_Y, -0.8f), {GLFW_KEY_UP}},
+        {"d-pad left", pad(), pad().press(GLFW_GAMEPAD_BUTTON_DPAD_LEFT), {GLFW_KEY_LEFT}},
+        {"d-pad right", pad(), pad().press(GLFW_GAMEPAD_BUTTON_DPAD_RIGHT), {GLFW_KEY_RIGHT}},
+        {"A", pad(), pad().press(GLFW_GAMEPAD_BUTTON_A), {GLFW_KEY_ENTER}},
+        {"held on: once per press",
+         pad().press(GLFW_GAMEPAD_BUTTON_DPAD_DOWN),
+         pad().press(GLFW_GAMEPAD_BUTTON_DPAD_DOWN),
+         {}},
+        {"within the dead zone", pad(), pad().axis(GLFW_GAMEPAD_AXIS_LEFT_Y, 0.2f), {}},
+        {"Start is no menu key", pad(), pad().press(GLFW_GAMEPAD_BUTTON_START), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GamepadInput::read(c.now.state, c.before.state).menuKeys, c.expectedKeys)
+            << c.what;
+    }
+}
+
 namespace {
 
 // The whole game with the pad's states handed to the input handler step by step.

@@ -211,7 +211,8 @@ TEST_F(ResizeTest, BeyondTheLargestTargetTheFrameIsDrawnAtItAndScaledUpToTheWind
 
     // The picture is scaled up over the whole window, the HUD's white lines in its top-left
     // corner (drawn at the targets' size, so their pixels differ from a probe's at the
-    // window's).
+    // window's). Without their dark outlines, which scaling would blend into their edges.
+    loop->text->outlined = false;
     loop->render();
     const Screenshot shot = Screenshot::readFramebuffer(640, 480);
     int white = 0;

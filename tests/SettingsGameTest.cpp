@@ -6,6 +6,9 @@
 #include "TempDir.h"
 #include "TestSeeds.h"
 
+#include "passes/Text.h"
+#include "view/SettingsScreen.h"
+
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -96,4 +99,41 @@ TEST(SettingsGameTest, KeysAndMouseSpeedChosenOnTheScreenRuleTheNextRun) {
     EXPECT_EQ(game.game->wait(60.0), 0);
     EXPECT_EQ(game.game->output, "");
     EXPECT_EQ(game.game->errors, "");
+}
+
+TEST(SettingsGameTest, ThePointerChoosesAndTheClicksAndWheelChange) {
+    TempDir config;
+    const std::filesystem::path file = config.path / "lidorra" / "settings.ini";
+    const std::vector<std::pair<std::string, std::string>> environment = {
+        {"LIDORRA_SEED", std::to_string(kOpenRunSeed)}, {"XDG_CONFIG_HOME", config.path.string()}};
+    GameWindow game(kGameWidth, kGameHeight,
+                    {std::to_string(kGameWidth), std::to_string(kGameHeight), "60"}, environment);
+    ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+    const TextProbe title(kGameWidth, kGameHeight, "SETTINGS", TextProbe::kCentred, 0.05f, 1.0f);
+    ASSERT_TRUE(game.waitShown(game.prompt(), 120.0)) << "no start prompt";
+    game.tap("o");
+    ASSERT_TRUE(game.waitShown(title)) << "O did not open the settings";
+
+    // The middle of an entry's letters, as the screen lays its lines out.
+    const float glyphHeight =
+        static_cast<float>(orvel::scene::Text::pixelHeightFor(kGameHeight)) / kGameHeight;
+    const auto entryY = [&](int entry) {
+        return 0.13f + 0.045f * static_cast<float>(entry) +
+               glyphHeight * (1.0f - 0.35f * SettingsScreen::kFontScale);
+    };
+    game.click(0.5f, entryY(SettingsScreen::Sound), 1);           // on: off
+    game.click(0.5f, entryY(SettingsScreen::MusicVolume), 5);     // wheel down: 90 %
+    game.click(0.5f, entryY(SettingsScreen::EffectsVolume), 3);   // right click: 90 %
+    game.click(0.5f, entryY(SettingsScreen::EffectsVolume), 3);   // and again: 80 %
+    game.click(0.5f, entryY(SettingsScreen::MarkHarmfulMice), 4); // wheel up: yes
+    game.tap("Return");
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(file); }, 60.0))
+        << "Enter did not keep the settings";
+    const std::string kept = support::contentsOf(file);
+    for (const char* line : {"\nsound = off\n", "\nmusic_volume = 90\n", "\neffects_volume = 80\n",
+                             "\nmark_harmful_mice = yes\n", "\nmouse_speed = 100\n"}) {
+        EXPECT_NE(kept.find(line), std::string::npos) << line << " in " << kept;
+    }
+    game.quickTap("Escape");
+    EXPECT_EQ(game.game->wait(60.0), 0);
 }

@@ -99,7 +99,7 @@ TEST_F(SettingsScreenTest, AKeyIsTakenUnlessAnotherActionOrACommandHasIt) {
         {{GLFW_KEY_RIGHT}, "> Run key: ...", "Press the key for run", GLFW_KEY_UP},
         {{GLFW_KEY_W},
          "> Run key: W",
-         "Up/Down choose - Left/Right change - Enter or O close",
+         "Arrows or mouse choose and change - Enter or O close",
          GLFW_KEY_W},
         {{GLFW_KEY_RIGHT, GLFW_KEY_SPACE}, "> Run key: W", "Space is taken by jump", GLFW_KEY_W},
         {{GLFW_KEY_LEFT, GLFW_KEY_M}, "> Run key: W", "M is kept for its own command", GLFW_KEY_W},
@@ -107,7 +107,7 @@ TEST_F(SettingsScreenTest, AKeyIsTakenUnlessAnotherActionOrACommandHasIt) {
         // The arrows are keys like any other while one is awaited.
         {{GLFW_KEY_RIGHT, GLFW_KEY_DOWN},
          "> Run key: Down",
-         "Up/Down choose - Left/Right change - Enter or O close",
+         "Arrows or mouse choose and change - Enter or O close",
          GLFW_KEY_DOWN},
     };
     for (const auto& c : cases) {
@@ -155,4 +155,70 @@ TEST_F(SettingsScreenTest, ClosingKeepsTheSettingsOnlyWhenThePlayerChangedSometh
     testing::internal::CaptureStderr();
     EXPECT_EQ(Settings::load(file()), settings);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the kept file is whole";
+}
+
+TEST_F(SettingsScreenTest, ThePointerFindsTheLineUnderIt) {
+    // At the reference size the glyphs are 26 pixels of 768; each line's letters sit in the
+    // lower part of the band from its y to one glyph height below.
+    const float glyphHeight = 26.0f / 768.0f;
+    const float letters = glyphHeight * (1.0f - 0.35f * SettingsScreen::kFontScale);
+    for (int entry = 0; entry < SettingsScreen::kEntryCount; ++entry) {
+        const float y = 0.13f + 0.045f * static_cast<float>(entry) + letters;
+        EXPECT_EQ(SettingsScreen::entryAt(y, glyphHeight), entry);
+        EXPECT_EQ(SettingsScreen::entryAt(y - 0.02f, glyphHeight), entry) << "just above";
+        EXPECT_EQ(SettingsScreen::entryAt(y + 0.02f, glyphHeight), entry) << "just below";
+    }
+    EXPECT_EQ(SettingsScreen::entryAt(0.05f, glyphHeight), -1) << "the title";
+    EXPECT_EQ(SettingsScreen::entryAt(0.95f, glyphHeight), -1) << "below the hint";
+}
+
+TEST_F(SettingsScreenTest, PointingChoosesAndClicksChangeTheEntryPointedAt) {
+    Settings settings;
+    SettingsScreen screen(&settings, file());
+    EXPECT_FALSE(screen.click(SettingsScreen::WindowMode, +1)) << "a closed screen takes none";
+    screen.show();
+    const struct {
+        const char* what;
+        std::function<bool()> act; // returns whether the settings changed
+        bool changed;
+        int selected;
+        std::function<bool(const Settings&)> holds;
+    } cases[] = {
+        {"pointing chooses",
+         [&] {
+             screen.point(SettingsScreen::Sound);
+             return false;
+         },
+         false, SettingsScreen::Sound, [](const Settings& s) { return s.soundOn; }},
+        {"a right click or wheel step down changes the entry back",
+         [&] { return screen.click(SettingsScreen::MusicVolume, -1); }, true,
+         SettingsScreen::MusicVolume, [](const Settings& s) { return s.musicVolume == 90; }},
+        {"a click changes it on", [&] { return screen.click(SettingsScreen::MusicVolume, +1); },
+         true, SettingsScreen::MusicVolume, [](const Settings& s) { return s.musicVolume == 100; }},
+        {"a click on a key waits for the key",
+         [&] { return screen.click(SettingsScreen::JumpKey, +1); }, false, SettingsScreen::JumpKey,
+         [&](const Settings&) { return screen.waitingForKey(); }},
+        {"pointing away while waiting keeps the entry",
+         [&] {
+             screen.point(SettingsScreen::WindowMode);
+             return false;
+         },
+         false, SettingsScreen::JumpKey, [&](const Settings&) { return screen.waitingForKey(); }},
+        {"a click takes the waiting back and changes nothing",
+         [&] { return screen.click(SettingsScreen::WindowMode, +1); }, false,
+         SettingsScreen::JumpKey,
+         [&](const Settings& s) { return !screen.waitingForKey() && !s.fullScreen; }},
+        {"then a click changes again", [&] { return screen.click(SettingsScreen::WindowMode, +1); },
+         true, SettingsScreen::WindowMode, [](const Settings& s) { return s.fullScreen; }},
+        {"nothing beyond the entries",
+         [&] { return screen.click(SettingsScreen::kEntryCount, +1); }, false,
+         SettingsScreen::WindowMode, [](const Settings& s) { return s.fullScreen; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.act(), c.changed) << c.what;
+        EXPECT_EQ(screen.selected(), c.selected) << c.what;
+        EXPECT_TRUE(c.holds(settings)) << c.what;
+    }
+    EXPECT_EQ(screen.lines()[SettingsScreen::WindowMode].rfind("> ", 0), 0u)
+        << "the entry pointed at is the one marked";
 }

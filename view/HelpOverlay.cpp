@@ -51,6 +51,8 @@ std::vector<HelpLine> linesFor(const HelpOverlay::Keys& keys) {
 HelpOverlay::HelpOverlay(orvel::scene::Text* text) : text(text) {}
 
 void HelpOverlay::draw() {
+    text->drawPanel(0.0f, kPanelTop, 1.0f, 1.0f - kPanelTop,
+                    glm::vec4(0.0f, 0.0f, 0.0f, kPanelAlpha));
     text->fontScale = kFontScale;
     for (const HelpLine& line : linesFor(keys)) {
         text->drawText(line.text, line.x, line.y);

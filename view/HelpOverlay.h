@@ -9,6 +9,10 @@ class HelpOverlay {
   public:
     // Text size of the overlay, as a font scale.
     static constexpr float kFontScale = 0.6f;
+    // The dark panel behind the lines: from this height (a fraction of the window's, from
+    // the top) down to the bottom edge, and how much of the picture it darkens.
+    static constexpr float kPanelTop = 0.49f;
+    static constexpr float kPanelAlpha = 0.6f;
 
     // The names of the keys the player has chosen, as the overlay lists them.
     struct Keys {
@@ -22,8 +26,8 @@ class HelpOverlay {
     explicit HelpOverlay(orvel::scene::Text* text);
     virtual ~HelpOverlay() = default;
 
-    // Draws every line: controls on the left, render toggles from the middle to the right.
-    // Restores the font scale to 1.0.
+    // Draws its panel, then every line: controls on the left, render toggles from the middle
+    // to the right. Restores the font scale to 1.0.
     void draw();
 
     orvel::scene::Text* text; // not owned

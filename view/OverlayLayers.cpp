@@ -7,28 +7,32 @@
 OverlayLayers::OverlayLayers(orvel::scene::Text* text) : text(text) {}
 
 void OverlayLayers::draw(const Layers& layers) const {
-    // The settings screen stands alone over the scene: the notices and the help would run
-    // through its lines.
+    // The settings screen stands alone on its panel: the notices, prompts and the frame rate
+    // would run through its lines (the HUD is left out by the caller).
     if (layers.settings != nullptr) {
         layers.settings->draw(text);
-    } else {
+        return;
+    }
+    // The help takes the lower half of the window, where the centred lines stand: they step
+    // back while it is shown.
+    if (layers.help == nullptr) {
         if (layers.notice) {
             drawNotice(*layers.notice, kNoticeLine);
         }
-    }
-    if (layers.prompt) {
-        drawNotice(*layers.prompt, kPromptLine);
-    }
-    if (layers.bestTime) {
-        drawNotice(*layers.bestTime, kBestTimeLine);
-    }
-    if (layers.paused && layers.settings == nullptr) {
-        drawNotice("GAME PAUSED", kNoticeLine);
+        if (layers.prompt) {
+            drawNotice(*layers.prompt, kPromptLine);
+        }
+        if (layers.bestTime) {
+            drawNotice(*layers.bestTime, kBestTimeLine);
+        }
+        if (layers.paused) {
+            drawNotice("GAME PAUSED", kNoticeLine);
+        }
     }
     if (layers.frameRate) {
         drawFrameRate(*layers.frameRate);
     }
-    if (layers.help != nullptr && layers.settings == nullptr) {
+    if (layers.help != nullptr) {
         layers.help->draw();
     }
 }

@@ -13,7 +13,9 @@ class Text;
 
 // The text drawn over the scene after the HUD, in one order from the bottom up: the notice of
 // the moment, the prompts of the start screen or the demo, "GAME PAUSED", the frame rate, then
-// at most one screen over them all (the settings, which stand alone, or the help).
+// at most one screen over them all on its dark panel. The settings screen stands alone (the
+// HUD too steps back for it); while the help is shown, the centred lines it would cross are
+// left out.
 class OverlayLayers {
   public:
     // Centred notices: drawn at 1.5 times the font size, or smaller where a narrow window has
@@ -33,7 +35,7 @@ class OverlayLayers {
         bool paused = false;
         std::optional<int> frameRate;             // frames a second, when shown
         const SettingsScreen* settings = nullptr; // open: it stands alone over the scene
-        HelpOverlay* help = nullptr;              // shown, unless the settings are
+        HelpOverlay* help = nullptr;              // shown (never with the settings)
     };
 
     // Draws with `text` (not owned).

@@ -27,7 +27,7 @@ constexpr float kEntrySpacing = 0.045f;
 constexpr float kTitleScale = 1.0f;
 
 const char* const kTitle = "SETTINGS";
-const char* const kHint = "Up/Down choose - Left/Right change - Enter or O close";
+const char* const kHint = "Arrows or mouse choose and change - Enter or O close";
 
 std::string percent(int value) {
     return std::to_string(value) + "%";
@@ -104,6 +104,38 @@ bool SettingsScreen::press(int key) {
     default:
         return false;
     }
+}
+
+int SettingsScreen::entryAt(float y, float glyphHeight) {
+    // A line's glyphs stand on a baseline one glyph height below its y and reach about 0.7 of
+    // the scaled height above it; each entry takes the band of one spacing around their middle.
+    const float middle = glyphHeight * (1.0f - 0.35f * kFontScale);
+    const float place = (y - kFirstEntryY - middle) / kEntrySpacing + 0.5f;
+    if (place < 0.0f || place >= static_cast<float>(kEntryCount)) {
+        return -1;
+    }
+    return static_cast<int>(place);
+}
+
+void SettingsScreen::point(int entry) {
+    if (!open || waiting || entry < 0 || entry >= kEntryCount || entry == current) {
+        return;
+    }
+    current = entry;
+    note.clear();
+}
+
+bool SettingsScreen::click(int entry, int direction) {
+    if (!open || entry < 0 || entry >= kEntryCount) {
+        return false;
+    }
+    if (waiting) {
+        waiting = false;
+        note.clear();
+        return false;
+    }
+    current = entry;
+    return change(direction);
 }
 
 bool SettingsScreen::takeKey(int key) {
@@ -215,8 +247,6 @@ std::vector<std::string> SettingsScreen::lines() const {
 }
 
 void SettingsScreen::draw(orvel::scene::Text* text) const {
-    text->fontScale = kTitleScale;
-    text->drawText(kTitle, text->centredX(kTitle), kTitleY);
     text->fontScale = kFontScale;
     const std::vector<std::string> all = lines();
     // The entries share one left edge, that of the widest, so the column stays put as
@@ -225,11 +255,24 @@ void SettingsScreen::draw(orvel::scene::Text* text) const {
     for (const std::string& line : all) {
         left = std::min(left, text->centredX(line));
     }
+    const auto lineY = [](std::size_t i, bool last) {
+        return kFirstEntryY + kEntrySpacing * static_cast<float>(i) + (last ? 0.02f : 0.0f);
+    };
+    // The panel reaches from above the title to below the last line's baseline.
+    const float glyphHeight =
+        static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
+    const float panelLeft = std::max(0.0f, left - kPanelMargin);
+    const float panelTop = std::max(0.0f, kTitleY - kPanelMargin);
+    const float panelBottom = lineY(all.size() - 1, true) + glyphHeight + kPanelMargin;
+    text->drawPanel(panelLeft, panelTop, 1.0f - 2.0f * panelLeft, panelBottom - panelTop,
+                    glm::vec4(kPanelShade, kPanelShade, kPanelShade, kPanelAlpha));
+
+    text->fontScale = kTitleScale;
+    text->drawText(kTitle, text->centredX(kTitle), kTitleY);
+    text->fontScale = kFontScale;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const bool last = i + 1 == all.size();
-        const float y =
-            kFirstEntryY + kEntrySpacing * static_cast<float>(i) + (last ? 0.02f : 0.0f);
-        text->drawText(all[i], last ? text->centredX(all[i]) : left, y);
+        text->drawText(all[i], last ? text->centredX(all[i]) : left, lineY(i, last));
     }
     text->fontScale = 1.0f;
 }

@@ -11,8 +11,9 @@ class Text;
 }
 } // namespace orvel
 
-// The settings screen over the scene: one line per setting, the arrows choose (up, down) and
-// change (left, right) them, and closing it keeps them in the settings file if the player
+// The settings screen over the scene, on a dark panel: one line per setting, the arrows choose
+// (up, down) and change (left, right) them, as the pointer (over a line), a click (left: on,
+// right: back) and the wheel do, and closing it keeps them in the settings file if the player
 // changed something. A key entry changed waits for the next key press and takes it unless
 // another action has it or a fixed command keeps it; the refusal shows below the entries.
 // Pure: the coordinator draws it and applies the settings after each change.
@@ -43,6 +44,11 @@ class SettingsScreen {
     static constexpr int kVolumeStep = 10;
     static constexpr int kTextStep = 25;
     static constexpr float kFontScale = 0.6f;
+    // The panel behind the lines: its colour and alpha, and its margin around them (window
+    // fractions).
+    static constexpr float kPanelShade = 0.0f;
+    static constexpr float kPanelAlpha = 0.72f;
+    static constexpr float kPanelMargin = 0.03f;
 
     // Changes `settings` (not owned) and keeps them in `file` (empty: kept nowhere).
     SettingsScreen(Settings* settings, std::string file);
@@ -54,6 +60,17 @@ class SettingsScreen {
     bool press(int key);
     // Closes the screen; the settings go to the file when they differ from those last kept.
     void close();
+
+    // The entry whose line lies at height `y` (a fraction of the window's height from the
+    // top), for glyphs `glyphHeight` high (the text's pixel height as a fraction of the
+    // window's); -1 where there is none.
+    static int entryAt(float y, float glyphHeight);
+    // The pointer rests on `entry`: it becomes the chosen one (not while a key is awaited).
+    void point(int entry);
+    // A click or a wheel step on `entry`: it becomes the chosen one and changes one step in
+    // `direction` (-1 back, +1 on), or, a key entry, waits for its key. Returns true when the
+    // settings changed. A click while a key is awaited takes the waiting back instead.
+    bool click(int entry, int direction);
 
     int selected() const { return current; }
     bool waitingForKey() const { return waiting; }

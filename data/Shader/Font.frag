@@ -1,19 +1,59 @@
 #version 330 core
-// Font: colours one glyph. The glyph texture (unit 0) holds coverage in its red channel.
-// Uniforms: "textColor" (rgba), the glyph sampler on unit 0.
+// Font: colours one glyph, or the dark outline around it. The glyph texture (unit 0) holds
+// coverage in its red channel.
+// Uniforms: "textColor" (rgba), "outlineColor" (rgba), "outlineReach" (glyph texels; 0 draws
+// the glyph itself), the glyph sampler on unit 0.
 
 in vec2 glyphCoords;
 
 uniform sampler2D glyph;
 uniform vec4 textColor;
+uniform vec4 outlineColor;
+uniform float outlineReach;
 
 out vec4 color;
 
 // Below this coverage a texel counts as background; drawn without blending, the text then
 // still shows as letters instead of filled boxes.
 const float kMinCoverage = 0.02;
+// The outline is solid from this much of the glyph's coverage within its reach.
+const float kSolidOutline = 0.35;
+const float kTau = 6.2831853;
+
+// The glyph's coverage at `uv`; none beyond its bitmap.
+float coverageAt(vec2 uv) {
+    if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) {
+        return 0.0;
+    }
+    return texture(glyph, uv).r;
+}
+
+// The most coverage within `reach` texels of `uv`: the glyph grown by the reach, sampled on
+// three rings so that no stroke a texel wide slips between the samples.
+float grownCoverage(vec2 uv, float reach) {
+    vec2 texel = 1.0 / vec2(textureSize(glyph, 0));
+    float most = coverageAt(uv);
+    for (int ring = 1; ring <= 3; ++ring) {
+        float radius = reach * float(ring) / 3.0;
+        int samples = 4 + 4 * ring;
+        for (int i = 0; i < samples; ++i) {
+            float angle = kTau * (float(i) + 0.5 * float(ring)) / float(samples);
+            most = max(most, coverageAt(uv + radius * texel * vec2(cos(angle), sin(angle))));
+        }
+    }
+    return most;
+}
 
 void main() {
+    if (outlineReach > 0.0) {
+        float grown = grownCoverage(glyphCoords, outlineReach);
+        if (grown < kMinCoverage) {
+            discard;
+        }
+        color = vec4(outlineColor.rgb,
+                     outlineColor.a * textColor.a * smoothstep(0.0, kSolidOutline, grown));
+        return;
+    }
     float coverage = texture(glyph, glyphCoords).r;
     if (coverage < kMinCoverage) {
         discard;

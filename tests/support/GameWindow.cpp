@@ -75,6 +75,14 @@ void GameWindow::quickTap(const std::string& key) {
     captureOutput({"xdotool", "key", "--delay", "0", key});
 }
 
+void GameWindow::click(float x, float y, int button) {
+    focus();
+    captureOutput({"xdotool", "mousemove", "--sync", "--window", window,
+                   std::to_string(static_cast<int>(x * static_cast<float>(width))),
+                   std::to_string(static_cast<int>(y * static_cast<float>(height)))});
+    captureOutput({"xdotool", "click", std::to_string(button)});
+}
+
 void GameWindow::keyDown(const std::string& key) {
     focus();
     captureOutput({"xdotool", "keydown", key});

@@ -46,6 +46,9 @@ class GameWindow {
     void tap(const std::string& key);
     // Presses and releases `key` at once, as a quick finger does.
     void quickTap(const std::string& key);
+    // Moves the pointer to the window fractions (x, y from the top-left corner) and presses
+    // mouse `button` there (xdotool's numbers: 1 left, 3 right, 4 wheel up, 5 wheel down).
+    void click(float x, float y, int button);
     // Holds and releases keys.
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
