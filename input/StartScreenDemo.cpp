@@ -70,17 +70,12 @@ InputRecord StartScreenDemo::next(const InputRecord& player, LoopHelper& loop) {
 }
 
 InputRecord StartScreenDemo::demoRecord(const LoopHelper& loop) {
-    while (run < demo.runs.size() && playedOfRun >= demo.runs[run].ticks) {
-        ++run;
-        playedOfRun = 0;
-    }
-    if (run >= demo.runs.size()) {
+    const InputRecord* next = cursor.next();
+    if (next == nullptr) {
         return InputRecord(); // not reached: the demo ends after its last tick
     }
-    ++playedOfRun;
-    ++played;
     // Recorded with the default keys: each press stands for its command on the player's key.
-    InputRecord record = demo.runs[run].input;
+    InputRecord record = *next;
     for (int& key : record.keys) {
         key = loop.playerSettings().keys.inPlaceOf(key);
     }
@@ -91,33 +86,21 @@ void StartScreenDemo::after(LoopHelper& loop) {
     if (!playingNow) {
         return;
     }
-    while (nextCheck < demo.checks.size() && demo.checks[nextCheck].tick < played) {
-        ++nextCheck;
-    }
-    std::optional<std::uint64_t> recorded;
-    if (nextCheck < demo.checks.size() && demo.checks[nextCheck].tick == played) {
-        recorded = demo.checks[nextCheck].hash;
-    } else if (played == demo.end.tick) {
-        recorded = demo.end.hash;
-    }
-    if (recorded && *recorded != StateHash::of(*loop.gameState, *loop.world)) {
+    if (cursor.hashDue() && cursor.differingHash(StateHash::of(*loop.gameState, *loop.world))) {
         platform::reportOnce("Demo " + name + " plays differently on this build (from tick " +
-                             std::to_string(played) + "); the start screen shows no demo");
+                             std::to_string(cursor.played()) + "); the start screen shows no demo");
         broken = true;
         end(loop);
         return;
     }
-    if (played >= demo.end.tick) {
+    if (cursor.atEnd()) {
         end(loop);
     }
 }
 
 void StartScreenDemo::begin(LoopHelper& loop) {
     playingNow = true;
-    run = 0;
-    playedOfRun = 0;
-    played = 0;
-    nextCheck = 0;
+    cursor.restart(&demo);
     InputHandler::replaying = true;
     InputHandler::watchingDemo = true;
     loop.beginDemo(demo.seed);

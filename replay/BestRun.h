@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replay/ReplayFile.h"
+#include "replay/RunEncoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,8 +48,12 @@ class BestRun {
     void keep(std::uint64_t stateHash);
 
   private:
+    // The run being gathered goes into the recording.
+    void endRun();
+
     std::string file;
     std::optional<ReplayFile> kept;
     ReplayFile recording;
+    RunEncoder runs; // the recording's runs, as its ticks come
     bool writeFailureReported = false;
 };

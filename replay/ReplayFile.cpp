@@ -1,5 +1,6 @@
 #include "replay/ReplayFile.h"
 
+#include "platform/RegularFile.h"
 #include "replay/ReplayText.h"
 
 #include <cerrno>
@@ -8,10 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -275,48 +273,25 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
 
 std::optional<ReplayFile> ReplayFile::load(const std::string& path, std::string& fault) {
     const std::string name = "Replay " + path + ": ";
-    // Opened without waiting (a FIFO with no writer would block an ordinary open), then read
-    // only when it is a regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        fault = name + "cannot be opened (" + std::strerror(errno) + ")";
+    const platform::FileContents contents =
+        platform::readRegularFile(path, static_cast<std::size_t>(kMaxFileBytes));
+    switch (contents.problem) {
+    case platform::FileProblem::None:
+        break;
+    case platform::FileProblem::Missing:
+        fault = name + "cannot be opened (" + std::strerror(contents.error) + ")";
         return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    case platform::FileProblem::NotRegular:
         fault = name + "is not a regular file";
         return std::nullopt;
-    }
-    if (info.st_size > kMaxFileBytes) {
-        ::close(fd);
+    case platform::FileProblem::TooLarge:
         fault = name + "is too large to be a replay";
         return std::nullopt;
+    case platform::FileProblem::Unreadable:
+        fault = name + "cannot be read (" + std::strerror(contents.error) + ")";
+        return std::nullopt;
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            fault = name + "cannot be read (" + std::strerror(errno) + ")";
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (count == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<size_t>(count));
-        if (static_cast<std::int64_t>(text.size()) > kMaxFileBytes) {
-            ::close(fd);
-            fault = name + "is too large to be a replay";
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    std::optional<ReplayFile> replay = parse(text, fault);
+    std::optional<ReplayFile> replay = parse(contents.bytes, fault);
     if (!replay) {
         fault = name + fault;
     }
