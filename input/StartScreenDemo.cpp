@@ -46,40 +46,33 @@ StartScreenDemo::StartScreenDemo(ReplayFile demo, std::string name, std::int64_t
 StartScreenDemo::~StartScreenDemo() = default;
 
 InputRecord StartScreenDemo::next(const InputRecord& player, LoopHelper& loop) {
-    const bool pressed = !player.keys.empty();
+    const bool pressed = !player.presses.empty();
     if (!playingNow) {
         const bool waiting = !loop.started && !loop.paused && !loop.settingsOpen() && !broken;
         if (!idle.tick(waiting, pressed)) {
             return player;
         }
         begin(loop);
-        return demoRecord(loop);
+        return demoRecord();
     }
     if (pressed) {
         const int start = loop.playerSettings().keys.key(KeyBindings::Start);
         const bool starts =
-            std::find(player.keys.begin(), player.keys.end(), start) != player.keys.end();
+            std::find(player.presses.begin(), player.presses.end(), start) != player.presses.end();
         end(loop);
         InputRecord record;
         if (starts) {
-            record.keys.push_back(start);
+            record.commands.push_back(InputRecord::Command::Start);
         }
         return record;
     }
-    return demoRecord(loop);
+    return demoRecord();
 }
 
-InputRecord StartScreenDemo::demoRecord(const LoopHelper& loop) {
+InputRecord StartScreenDemo::demoRecord() {
     const InputRecord* next = cursor.next();
-    if (next == nullptr) {
-        return InputRecord(); // not reached: the demo ends after its last tick
-    }
-    // Recorded with the default keys: each press stands for its command on the player's key.
-    InputRecord record = *next;
-    for (int& key : record.keys) {
-        key = loop.playerSettings().keys.inPlaceOf(key);
-    }
-    return record;
+    // Past the last run is not reached: the demo ends after its last tick.
+    return next != nullptr ? *next : InputRecord();
 }
 
 void StartScreenDemo::after(LoopHelper& loop) {

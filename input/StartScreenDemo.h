@@ -53,7 +53,7 @@ class StartScreenDemo {
   private:
     void begin(LoopHelper& loop);
     void end(LoopHelper& loop);
-    InputRecord demoRecord(const LoopHelper& loop);
+    InputRecord demoRecord();
 
     ReplayFile demo;
     std::string name;

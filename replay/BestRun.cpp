@@ -54,10 +54,11 @@ void BestRun::begin(unsigned int seed, const std::string& gameVersion, int tickR
     runs = RunEncoder();
 }
 
-bool BestRun::played(const InputRecord& input, int pauseKey) {
+bool BestRun::played(const InputRecord& input) {
     InputRecord stored = input;
-    stored.keys.erase(std::remove(stored.keys.begin(), stored.keys.end(), pauseKey),
-                      stored.keys.end());
+    stored.commands.erase(
+        std::remove(stored.commands.begin(), stored.commands.end(), InputRecord::Command::Pause),
+        stored.commands.end());
     if (std::optional<ReplayFile::Run> ended = runs.add(stored)) {
         recording.runs.push_back(std::move(*ended));
     }

@@ -205,7 +205,7 @@ TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens)
          "Replay " + in("magic.replay") +
              ": is not a replay (it does not begin with LIDORRA-REPLAY)"},
         {{"--replay", in("newer.replay")},
-         "Replay " + in("newer.replay") + ": has format version 7, newer than this game reads (1)"},
+         "Replay " + in("newer.replay") + ": has format version 7, newer than this game reads (2)"},
         {{"--replay", in("seed.replay")},
          "Replay " + in("seed.replay") + ": has a seed that is no number (\"one\")"},
         {{"--replay", in("garbage.replay"), "--fast"},

@@ -56,7 +56,7 @@ ReplayFixture::Played ReplayFixture::replay(const std::string& path, double fram
 
 InputRecord ReplayFixture::press(int key) {
     InputRecord record;
-    record.keys.push_back(key);
+    record.presses.push_back(key);
     return record;
 }
 
