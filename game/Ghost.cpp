@@ -17,6 +17,7 @@ Ghost::~Ghost() {
 
 void Ghost::setRun(std::optional<ReplayFile> run) {
     best = std::move(run);
+    cursor.restart(best ? &*best : nullptr);
 }
 
 void Ghost::restart(const Hero& start, const orvel::scene::SceneObject* startPlatform) {
@@ -26,9 +27,7 @@ void Ghost::restart(const Hero& start, const orvel::scene::SceneObject* startPla
     control.jumpStartY = cat.body->position().y;
     onPlatform = true;
     platform = startPlatform;
-    runIndex = 0;
-    playedOfRun = 0;
-    played = 0;
+    cursor.restart(best ? &*best : nullptr);
     pose.keep(cat);
 }
 
@@ -40,16 +39,11 @@ void Ghost::step(float seconds, const std::vector<orvel::scene::SceneObject*>& o
     if (!best || platform == nullptr) {
         return;
     }
-    while (runIndex < best->runs.size() && playedOfRun >= best->runs[runIndex].ticks) {
-        ++runIndex;
-        playedOfRun = 0;
-    }
-    if (runIndex >= best->runs.size()) {
+    const InputRecord* input = cursor.next();
+    if (input == nullptr) {
         return; // the run is over: the ghost stands where it won
     }
-    ++playedOfRun;
-    ++played;
-    control.step(seconds, best->runs[runIndex].input, cat, {onPlatform, platform});
+    control.step(seconds, *input, cat, {onPlatform, platform});
     // The platform as the rules find the hero's: the last solid it overlaps, in list order.
     onPlatform = false;
     const glm::vec3 position = cat.body->position();

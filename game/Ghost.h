@@ -3,9 +3,9 @@
 #include "game/Hero.h"
 #include "game/HeroControl.h"
 #include "game/PoseBlend.h"
+#include "replay/ReplayCursor.h"
 #include "replay/ReplayFile.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,7 +45,7 @@ class Ghost {
     // under it is found among `objects`. Nothing once the run is over.
     void step(float seconds, const std::vector<orvel::scene::SceneObject*>& objects);
     // Ticks of the run played since the game started.
-    std::int64_t ticks() const { return played; }
+    std::int64_t ticks() const { return cursor.played(); }
 
     // Draws the cat see-through, `blend` of the way from the kept pose to the present one,
     // with the given texture filters. Leaves blending on with the scene's usual function when
@@ -59,8 +59,6 @@ class Ghost {
     std::optional<ReplayFile> best;
     bool onPlatform = true;
     const orvel::scene::SceneObject* platform = nullptr; // not owned
-    std::size_t runIndex = 0;
-    std::int64_t playedOfRun = 0;
-    std::int64_t played = 0;
+    ReplayCursor cursor;                                 // on `best`
     PoseBlend pose;
 };

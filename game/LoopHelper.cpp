@@ -196,7 +196,7 @@ void LoopHelper::step(float seconds, const InputRecord& input) {
     if (ghostReady()) {
         ghost->step(seconds, world->savedObjects);
     }
-    if (!demoPlaying() && bestRun->played(input, playerSettings().keys.key(KeyBindings::Pause))) {
+    if (!demoPlaying() && bestRun->played(input)) {
         bestRun->check(StateHash::of(*gameState, *world));
     }
 }

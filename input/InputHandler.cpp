@@ -107,15 +107,16 @@ void InputHandler::step(float seconds, const GLFWgamepadstate* pad) {
 InputRecord InputHandler::gather(const GLFWgamepadstate* pad) {
     InputRecord record;
     const GamepadInput::Reading& reading = gamepad.update(pad);
-    record.keys.swap(pendingKeys);
+    record.presses.swap(pendingKeys);
     if (globalLoopHelper->settingsOpen()) {
         // On the settings screen the pad is the arrows and Enter.
-        record.keys.insert(record.keys.end(), reading.menuKeys.begin(), reading.menuKeys.end());
+        record.presses.insert(record.presses.end(), reading.menuKeys.begin(),
+                              reading.menuKeys.end());
     } else {
         // The pad keeps its buttons: each stands for its command on whatever key that now has.
         const KeyBindings& bound = globalLoopHelper->playerSettings().keys;
         for (int key : reading.pressedKeys) {
-            record.keys.push_back(bound.inPlaceOf(key));
+            record.presses.push_back(bound.inPlaceOf(key));
         }
     }
     record.run = reading.held.run;
@@ -133,10 +134,17 @@ InputRecord InputHandler::gather(const GLFWgamepadstate* pad) {
     return record;
 }
 
-void InputHandler::command(const InputRecord& record) {
-    for (int key : record.keys) {
-        onKey(window, key, 0, GLFW_PRESS, 0);
+void InputHandler::command(InputRecord& record) {
+    const std::size_t given = record.commands.size();
+    for (std::size_t i = 0; i < given; ++i) {
+        runCommand(window, record.commands[i]);
     }
+    for (int key : record.presses) {
+        if (const std::optional<InputRecord::Command> command = pressKey(window, key)) {
+            record.commands.push_back(*command);
+        }
+    }
+    record.presses.clear();
     for (int i = 0; i < record.wheel; ++i) {
         onScroll(window, 0.0, 1.0);
     }

@@ -38,8 +38,10 @@ class InputHandler {
     // gather() takes the keys pressed and the pointer and wheel moved since the last tick and
     // reads the pad in state `pad` (nullptr: none), whose buttons press keys too;
     InputRecord gather(const GLFWgamepadstate* pad);
-    // command() runs the presses through the key callback's commands and applies the wheel;
-    void command(const InputRecord& record);
+    // command() runs the record's commands, then resolves its presses (the settings screen
+    // takes its own, the rest run as the commands of the player's keys and join the record's
+    // commands, so that the record holds actions alone), and applies the wheel;
+    void command(InputRecord& record);
     // readKeyboard() adds the keys held now (arrows, space) to the pad's.
     void readKeyboard(InputRecord& record);
     // Then one tick of hero control from `record` alone, `seconds` long, while a game runs:

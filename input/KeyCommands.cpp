@@ -18,6 +18,8 @@ namespace loop {
 
 namespace {
 
+using Command = InputRecord::Command;
+
 // Inverts a render toggle and confirms the new state on screen.
 void toggle(bool& flag, const char* whenOff, const char* whenOn) {
     flag = !flag;
@@ -71,20 +73,24 @@ bool settingsScreenKey(int key) {
     return key == GLFW_KEY_O && loop->openSettings();
 }
 
-void startOrPause(GLFWwindow* window, int key) {
+// Sticky keys while a game runs, so a quick tap between two frames still counts.
+void refreshStickyKeys(GLFWwindow* window) {
+    glfwSetInputMode(window, GLFW_STICKY_KEYS, gameRunning ? GLFW_TRUE : GLFW_FALSE);
+}
+
+void startOrPause(GLFWwindow* window, Command command) {
     LoopHelper* loop = globalLoopHelper;
-    const KeyBindings& keys = loop->playerSettings().keys;
-    if (key == keys.key(KeyBindings::Start) && !loop->started) {
+    if (command == Command::Start && !loop->started) {
         // A new game starts with no arrow or space held over from the last one: with sticky
         // keys on, a key let go since the last poll still reads as held once. Switching them
-        // off forgets such keys (keys held now stay held); they come back on in onKey.
+        // off forgets such keys (keys held now stay held); they come back on in runCommand.
         glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
         startGame();
         if (globalSoundHandler->musicEngine != nullptr) {
             globalSoundHandler->musicEngine->play2D(globalSoundHandler->backgroundSound.c_str(),
                                                     true, false, false);
         }
-    } else if (key == keys.key(KeyBindings::Pause)) {
+    } else if (command == Command::Pause) {
         loop->togglePause();
         globalSoundHandler->toggleMute(); // pausing silences, resuming restores
     }
@@ -93,65 +99,123 @@ void startOrPause(GLFWwindow* window, int key) {
 } // namespace
 
 void onKey(GLFWwindow* window, int key, int, int action, int) {
-    if (action != GLFW_PRESS || settingsScreenKey(key)) {
-        return;
+    if (action == GLFW_PRESS) {
+        pressKey(window, key);
     }
-    startOrPause(window, key);
-    // Sticky keys while a game runs, so a quick tap between two frames still counts.
-    glfwSetInputMode(window, GLFW_STICKY_KEYS, gameRunning ? GLFW_TRUE : GLFW_FALSE);
+}
 
-    LoopHelper* loop = globalLoopHelper;
-    const KeyBindings& keys = loop->playerSettings().keys;
-    if (key == keys.key(KeyBindings::TurnLeft) || key == keys.key(KeyBindings::TurnRight)) {
-        if (gameRunning) {
-            globalSoundHandler->playTurnSound();
-        }
-        return;
+std::optional<Command> pressKey(GLFWwindow* window, int key) {
+    if (settingsScreenKey(key)) {
+        return std::nullopt;
     }
-    switch (key) {
-    case GLFW_KEY_ESCAPE:
+    const std::optional<Command> command = commandOf(key);
+    if (command) {
+        runCommand(window, *command);
+        return command;
+    }
+    refreshStickyKeys(window);
+    if (key == GLFW_KEY_ESCAPE) {
         // Ends the frame loop as the poll does. The poll alone misses a quick tap between
         // two slow frames while sticky keys are off (no game running).
         glfwSetWindowShouldClose(window, GLFW_TRUE);
-        break;
+    } else if (key == GLFW_KEY_F11) {
+        globalLoopHelper->toggleFullScreen();
+    }
+    return std::nullopt;
+}
+
+std::optional<Command> commandOf(int key) {
+    const KeyBindings& keys = globalLoopHelper->playerSettings().keys;
+    const struct {
+        KeyBindings::Action action;
+        Command command;
+    } bound[] = {
+        {KeyBindings::Start, Command::Start},
+        {KeyBindings::Pause, Command::Pause},
+        {KeyBindings::TurnLeft, Command::TurnLeft},
+        {KeyBindings::TurnRight, Command::TurnRight},
+    };
+    for (const auto& b : bound) {
+        if (key == keys.key(b.action)) {
+            return b.command;
+        }
+    }
+    switch (key) {
     case GLFW_KEY_E:
+        return Command::Camera;
+    case GLFW_KEY_M:
+        return Command::Mute;
+    case GLFW_KEY_G:
+        return Command::Ghost;
+    case GLFW_KEY_F1:
+        return Command::Help;
+    case GLFW_KEY_F2:
+        return Command::FrameTime;
+    case GLFW_KEY_F3:
+        return Command::WireFrame;
+    case GLFW_KEY_F4:
+        return Command::TextureSampling;
+    case GLFW_KEY_F5:
+        return Command::MipMaps;
+    case GLFW_KEY_F6:
+        return Command::NormalMapping;
+    case GLFW_KEY_F8:
+        return Command::Culling;
+    case GLFW_KEY_F9:
+        return Command::Transparency;
+    default:
+        return std::nullopt;
+    }
+}
+
+void runCommand(GLFWwindow* window, Command command) {
+    startOrPause(window, command);
+    refreshStickyKeys(window);
+
+    LoopHelper* loop = globalLoopHelper;
+    switch (command) {
+    case Command::Start:
+    case Command::Pause:
+        break;
+    case Command::TurnLeft:
+    case Command::TurnRight:
+        if (gameRunning) {
+            globalSoundHandler->playTurnSound();
+        }
+        break;
+    case Command::Camera:
         loop->toggleCameraFollow();
         break;
-    case GLFW_KEY_M:
+    case Command::Mute:
         globalSoundHandler->toggleMute();
         break;
-    case GLFW_KEY_G:
+    case Command::Ghost:
         loop->toggleGhost();
         break;
-    case GLFW_KEY_F1:
+    case Command::Help:
         loop->toggleHelp();
         break;
-    case GLFW_KEY_F2:
+    case Command::FrameTime:
         toggle(loop->showFrameTime, "Frame Time Disabled", "Frame Time Enabled");
         break;
-    case GLFW_KEY_F3:
+    case Command::WireFrame:
         toggle(loop->wireFrame, "Wire Frame Disabled", "Wire Frame Enabled");
         break;
-    case GLFW_KEY_F4:
+    case Command::TextureSampling:
         cycleTextureSampling(loop->textureSampling);
         break;
-    case GLFW_KEY_F5:
+    case Command::MipMaps:
         cycleMipMapQuality(loop->mipMapQuality);
         break;
-    case GLFW_KEY_F6:
+    case Command::NormalMapping:
         toggleNormalMapping();
         break;
-    case GLFW_KEY_F8:
+    case Command::Culling:
         toggle(loop->frustumCulling, "View Frustum Culling Disabled",
                "View Frustum Culling Enabled");
         break;
-    case GLFW_KEY_F9:
+    case Command::Transparency:
         toggle(loop->transparency, "Transparency disabled", "Transparency enabled");
-        break;
-    case GLFW_KEY_F11:
-        loop->toggleFullScreen();
-        break;
-    default:
         break;
     }
 }

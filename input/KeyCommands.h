@@ -1,5 +1,9 @@
 #pragma once
 
+#include "replay/InputRecord.h"
+
+#include <optional>
+
 struct GLFWwindow;
 
 namespace orvel {
@@ -11,6 +15,18 @@ namespace loop {
 // through it; the window's key callback (InputHandler::queueKey) only queues them, but for
 // Escape and F11, which it passes on at once.
 void onKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+
+// A press of `key` in a tick: the settings screen takes it while open (O opens it where it
+// may); Escape and F11 act; any other key runs the command it gives on the player's keys,
+// which is returned for the tick's record. Nothing for a key that gives no command.
+std::optional<InputRecord::Command> pressKey(GLFWwindow* window, int key);
+
+// The command a press of `key` gives: start, pause and the turns on the keys the player has
+// chosen, the others on their fixed keys (E, M, G and the F-keys but F7 and F11).
+std::optional<InputRecord::Command> commandOf(int key);
+
+// Runs one command of a tick, the player's or a replay's.
+void runCommand(GLFWwindow* window, InputRecord::Command command);
 
 // Starts a new game: the world and the game state back to their start, the camera behind
 // the hero.

@@ -9,6 +9,7 @@
 
 #include <GLFW/glfw3.h>
 #include <cstdio>
+#include <optional>
 
 namespace orvel {
 namespace loop {
@@ -17,7 +18,7 @@ ReplaySteps::ReplaySteps(InputHandler* inputHandler, LoopHelper* loopHelper,
                          const ReplayFile* replay, const std::string& replayName,
                          ReplayRecorder* recorder)
     : FrameSteps(inputHandler, loopHelper), replay(replay), replayName(replayName),
-      recorder(recorder) {
+      recorder(recorder), cursor(replay) {
     InputHandler::replaying = replay != nullptr;
 }
 
@@ -43,15 +44,9 @@ InputRecord ReplaySteps::nextRecord() {
         return demo != nullptr ? demo->next(FrameSteps::nextRecord(), *loopHelper)
                                : FrameSteps::nextRecord();
     }
-    while (run < replay->runs.size() && playedOfRun >= replay->runs[run].ticks) {
-        ++run;
-        playedOfRun = 0;
-    }
-    if (run >= replay->runs.size()) {
-        return InputRecord(); // not reached: a replay is finished after its last tick
-    }
-    ++playedOfRun;
-    return replay->runs[run].input;
+    const InputRecord* next = cursor.next();
+    // Past the last run is not reached: a replay is finished after its last tick.
+    return next != nullptr ? *next : InputRecord();
 }
 
 void ReplaySteps::afterTick(const InputRecord& record) {
@@ -68,22 +63,18 @@ void ReplaySteps::afterTick(const InputRecord& record) {
     if (replay == nullptr) {
         return;
     }
-    while (nextCheck < replay->checks.size() && replay->checks[nextCheck].tick < tick) {
-        ++nextCheck;
-    }
-    if (nextCheck < replay->checks.size() && replay->checks[nextCheck].tick == tick) {
-        compare(tick, replay->checks[nextCheck].hash);
-    }
-    if (tick == replay->end.tick && divergenceLine.empty()) {
-        compare(tick, replay->end.hash);
+    if (divergenceLine.empty() && cursor.hashDue()) {
+        compare(tick);
     }
 }
 
-void ReplaySteps::compare(std::int64_t tick, std::uint64_t recorded) {
+void ReplaySteps::compare(std::int64_t tick) {
     const std::uint64_t now = stateHash();
-    if (now == recorded || !divergenceLine.empty()) {
+    const std::optional<std::uint64_t> differing = cursor.differingHash(now);
+    if (!differing) {
         return;
     }
+    const std::uint64_t recorded = *differing;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(tick) / kTicksPerSecond);
     divergenceLine = "Replay " + replayName + " diverged at tick " + std::to_string(tick) + " (" +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/FrameSteps.h"
+#include "replay/ReplayCursor.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,15 +46,13 @@ class ReplaySteps : public FrameSteps {
     void afterTick(const InputRecord& record) override;
 
   private:
-    // Compares the state with the hash the file holds for `tick`.
-    void compare(std::int64_t tick, std::uint64_t recorded);
+    // Compares the state after `tick` with the hashes the file holds for it.
+    void compare(std::int64_t tick);
 
     const ReplayFile* replay; // not owned
     std::string replayName;
     ReplayRecorder* recorder; // not owned
-    size_t run = 0;           // the replay's run being played
-    std::int64_t playedOfRun = 0;
-    size_t nextCheck = 0; // the replay's next hash
+    ReplayCursor cursor;      // on `replay`
     std::string divergenceLine;
     std::unique_ptr<StartScreenDemo> demo;
 };

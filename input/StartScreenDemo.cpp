@@ -46,79 +46,56 @@ StartScreenDemo::StartScreenDemo(ReplayFile demo, std::string name, std::int64_t
 StartScreenDemo::~StartScreenDemo() = default;
 
 InputRecord StartScreenDemo::next(const InputRecord& player, LoopHelper& loop) {
-    const bool pressed = !player.keys.empty();
+    const bool pressed = !player.presses.empty();
     if (!playingNow) {
         const bool waiting = !loop.started && !loop.paused && !loop.settingsOpen() && !broken;
         if (!idle.tick(waiting, pressed)) {
             return player;
         }
         begin(loop);
-        return demoRecord(loop);
+        return demoRecord();
     }
     if (pressed) {
         const int start = loop.playerSettings().keys.key(KeyBindings::Start);
         const bool starts =
-            std::find(player.keys.begin(), player.keys.end(), start) != player.keys.end();
+            std::find(player.presses.begin(), player.presses.end(), start) != player.presses.end();
         end(loop);
         InputRecord record;
         if (starts) {
-            record.keys.push_back(start);
+            record.commands.push_back(InputRecord::Command::Start);
         }
         return record;
     }
-    return demoRecord(loop);
+    return demoRecord();
 }
 
-InputRecord StartScreenDemo::demoRecord(const LoopHelper& loop) {
-    while (run < demo.runs.size() && playedOfRun >= demo.runs[run].ticks) {
-        ++run;
-        playedOfRun = 0;
-    }
-    if (run >= demo.runs.size()) {
-        return InputRecord(); // not reached: the demo ends after its last tick
-    }
-    ++playedOfRun;
-    ++played;
-    // Recorded with the default keys: each press stands for its command on the player's key.
-    InputRecord record = demo.runs[run].input;
-    for (int& key : record.keys) {
-        key = loop.playerSettings().keys.inPlaceOf(key);
-    }
-    return record;
+InputRecord StartScreenDemo::demoRecord() {
+    const InputRecord* next = cursor.next();
+    // Past the last run is not reached: the demo ends after its last tick.
+    return next != nullptr ? *next : InputRecord();
 }
 
 void StartScreenDemo::after(LoopHelper& loop) {
     if (!playingNow) {
         return;
     }
-    while (nextCheck < demo.checks.size() && demo.checks[nextCheck].tick < played) {
-        ++nextCheck;
-    }
-    std::optional<std::uint64_t> recorded;
-    if (nextCheck < demo.checks.size() && demo.checks[nextCheck].tick == played) {
-        recorded = demo.checks[nextCheck].hash;
-    } else if (played == demo.end.tick) {
-        recorded = demo.end.hash;
-    }
-    if (recorded && *recorded != StateHash::of(*loop.gameState, *loop.world)) {
+    if (cursor.hashDue() && cursor.differingHash(StateHash::of(*loop.gameState, *loop.world))) {
         platform::reportOnce("Demo " + name + " plays differently on this build (from tick " +
-                                 std::to_string(played) + "); the start screen shows no demo",
+                                 std::to_string(cursor.played()) +
+                                 "); the start screen shows no demo",
                              platform::Stream::Error);
         broken = true;
         end(loop);
         return;
     }
-    if (played >= demo.end.tick) {
+    if (cursor.atEnd()) {
         end(loop);
     }
 }
 
 void StartScreenDemo::begin(LoopHelper& loop) {
     playingNow = true;
-    run = 0;
-    playedOfRun = 0;
-    played = 0;
-    nextCheck = 0;
+    cursor.restart(&demo);
     InputHandler::replaying = true;
     InputHandler::watchingDemo = true;
     loop.beginDemo(demo.seed);

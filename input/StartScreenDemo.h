@@ -2,6 +2,7 @@
 
 #include "input/IdleClock.h"
 #include "replay/InputRecord.h"
+#include "replay/ReplayCursor.h"
 #include "replay/ReplayFile.h"
 
 #include <cstddef>
@@ -47,22 +48,19 @@ class StartScreenDemo {
     void after(LoopHelper& loop);
     bool playing() const { return playingNow; }
     // Ticks the demo has played since it began.
-    std::int64_t ticks() const { return played; }
+    std::int64_t ticks() const { return cursor.played(); }
 
   private:
     void begin(LoopHelper& loop);
     void end(LoopHelper& loop);
-    InputRecord demoRecord(const LoopHelper& loop);
+    InputRecord demoRecord();
 
     ReplayFile demo;
     std::string name;
     IdleClock idle;
     bool playingNow = false;
     bool broken = false; // parted from its hashes once: never played again
-    std::size_t run = 0;
-    std::int64_t playedOfRun = 0;
-    std::int64_t played = 0;
-    std::size_t nextCheck = 0;
+    ReplayCursor cursor; // on `demo`
 };
 
 } // namespace loop

@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +8,7 @@
 
 namespace platform {
 
-int openRegularFile(const std::string& path, std::size_t limit, FileProblem* problem) {
+int openRegularFile(const std::string& path, std::size_t limit, FileProblem* problem, int* error) {
     FileProblem ignored = FileProblem::None;
     FileProblem& why = problem != nullptr ? *problem : ignored;
     why = FileProblem::None;
@@ -15,11 +16,17 @@ int openRegularFile(const std::string& path, std::size_t limit, FileProblem* pro
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         why = errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
+        if (error != nullptr) {
+            *error = errno;
+        }
         return -1;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         why = FileProblem::Unreadable;
+        if (error != nullptr) {
+            *error = errno;
+        }
     } else if (!S_ISREG(status.st_mode)) {
         why = FileProblem::NotRegular;
     } else if (static_cast<unsigned long long>(status.st_size) > limit) {
@@ -40,26 +47,41 @@ int openRegularFile(const std::string& path, std::size_t limit, FileProblem* pro
 
 FileContents readRegularFile(const std::string& path, std::size_t limit) {
     FileContents contents;
-    const int descriptor = openRegularFile(path, limit, &contents.problem);
+    const int descriptor = openRegularFile(path, limit, &contents.problem, &contents.error);
     if (descriptor < 0) {
         return contents;
     }
-    // The file may grow after the check: read one byte past the limit to see it.
-    char buffer[65536];
-    while (contents.bytes.size() <= limit) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    // Room for what the file holds now, read straight into place: a file near the limit costs
+    // its own size once, not the doubling of a growing string. The file may grow after the
+    // check: at most one byte past the limit is read to see it.
+    struct stat status {};
+    const std::size_t expected =
+        ::fstat(descriptor, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    contents.bytes.resize(std::min(expected, limit) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == contents.bytes.size()) {
+            if (filled > limit) {
+                break;
+            }
+            contents.bytes.resize(std::min(filled * 2, limit + 1));
+        }
+        const ssize_t got =
+            ::read(descriptor, contents.bytes.data() + filled, contents.bytes.size() - filled);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got < 0) {
             contents.problem = FileProblem::Unreadable;
+            contents.error = errno;
             break;
         }
         if (got == 0) {
             break;
         }
-        contents.bytes.append(buffer, static_cast<size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
+    contents.bytes.resize(filled);
     ::close(descriptor);
     if (contents.problem == FileProblem::None && contents.bytes.size() > limit) {
         contents.problem = FileProblem::TooLarge;

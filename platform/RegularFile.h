@@ -18,6 +18,7 @@ enum class FileProblem {
 struct FileContents {
     std::string bytes;
     FileProblem problem = FileProblem::None;
+    int error = 0; // errno of a Missing or Unreadable file
 
     explicit operator bool() const { return problem == FileProblem::None; }
 };
@@ -30,6 +31,8 @@ FileContents readRegularFile(const std::string& path, std::size_t limit);
 
 // Opens `path` for reading if it is a regular file of at most `limit` bytes, as above: a
 // descriptor in blocking mode for the caller to read and close, or -1 with `problem` set.
-int openRegularFile(const std::string& path, std::size_t limit, FileProblem* problem = nullptr);
+// `error`, when given, takes errno of a failure to open.
+int openRegularFile(const std::string& path, std::size_t limit, FileProblem* problem = nullptr,
+                    int* error = nullptr);
 
 } // namespace platform

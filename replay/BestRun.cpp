@@ -51,27 +51,35 @@ void BestRun::begin(unsigned int seed, const std::string& gameVersion, int tickR
     recording.gameVersion = gameVersion;
     recording.seed = seed;
     recording.tickRate = tickRate;
+    runs = RunEncoder();
 }
 
-bool BestRun::played(const InputRecord& input, int pauseKey) {
+bool BestRun::played(const InputRecord& input) {
     InputRecord stored = input;
-    stored.keys.erase(std::remove(stored.keys.begin(), stored.keys.end(), pauseKey),
-                      stored.keys.end());
-    // A hash line ends the run before it, as the file is read.
-    const bool afterHash = recording.end.tick % ReplayFile::kHashInterval == 0;
-    if (recording.runs.empty() || afterHash || recording.runs.back().input != stored) {
-        recording.runs.push_back(ReplayFile::Run{0, stored});
+    stored.commands.erase(
+        std::remove(stored.commands.begin(), stored.commands.end(), InputRecord::Command::Pause),
+        stored.commands.end());
+    if (std::optional<ReplayFile::Run> ended = runs.add(stored)) {
+        recording.runs.push_back(std::move(*ended));
     }
-    recording.runs.back().ticks += 1;
     recording.end.tick += 1;
     return recording.end.tick % ReplayFile::kHashInterval == 0;
 }
 
+void BestRun::endRun() {
+    if (std::optional<ReplayFile::Run> ended = runs.flush()) {
+        recording.runs.push_back(std::move(*ended));
+    }
+}
+
 void BestRun::check(std::uint64_t stateHash) {
+    // A hash line ends the run before it, as the file is read.
+    endRun();
     recording.checks.push_back(ReplayFile::Check{recording.end.tick, stateHash});
 }
 
 void BestRun::keep(std::uint64_t stateHash) {
+    endRun();
     recording.end.hash = stateHash;
     kept = recording;
     if (file.empty()) {

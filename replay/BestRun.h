@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replay/ReplayFile.h"
+#include "replay/RunEncoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,9 +38,9 @@ class BestRun {
 
     // A new game on the layout of `seed` starts: the recording starts afresh.
     void begin(unsigned int seed, const std::string& gameVersion, int tickRate);
-    // One tick the game played, with its input (`pauseKey` left out of its presses). True
-    // when the hash of the state after it is due: then check() gives it.
-    bool played(const InputRecord& input, int pauseKey);
+    // One tick the game played, with its input (its pause commands left out). True when the
+    // hash of the state after it is due: then check() gives it.
+    bool played(const InputRecord& input);
     void check(std::uint64_t stateHash);
     // The game recorded since begin(), which ended in the state of `stateHash`, is the new
     // best: kept in memory and in the file. A folder that cannot be written is named once;
@@ -47,8 +48,12 @@ class BestRun {
     void keep(std::uint64_t stateHash);
 
   private:
+    // The run being gathered goes into the recording.
+    void endRun();
+
     std::string file;
     std::optional<ReplayFile> kept;
     ReplayFile recording;
+    RunEncoder runs; // the recording's runs, as its ticks come
     bool writeFailureReported = false;
 };

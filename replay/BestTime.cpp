@@ -1,6 +1,7 @@
 #include "replay/BestTime.h"
 
 #include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Report.h"
 #include "platform/UserFolder.h"
 
@@ -8,11 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,10 +19,6 @@ constexpr double kLongestGame = 24.0 * 60.0 * 60.0;
 // The file holds one number and a line end; anything longer is damage, and is not read
 // further (a huge file would otherwise be read whole at every start).
 constexpr std::size_t kLargestFile = 4096; // bytes
-
-std::string systemError() {
-    return std::strerror(errno);
-}
 
 } // namespace
 
@@ -88,41 +81,6 @@ void BestTime::reportWriteFailure(const std::string& line) {
     }
 }
 
-std::string BestTime::writeTemporary(double seconds) {
-    const std::filesystem::path target(file);
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    if (error) {
-        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
-                           error.message());
-        return "";
-    }
-    // A name of its own, made by exclusive creation: a link or file planted beside the kept
-    // one can never redirect the write.
-    std::string temporary = file + ".new-XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fchmod(descriptor, 0644); // readable as the kept file always was
-    }
-    if (descriptor < 0) {
-        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
-                           systemError());
-        return "";
-    }
-    char line[64];
-    const int length = std::snprintf(line, sizeof line, "%.3f\n", seconds);
-    const bool written = ::write(descriptor, line, static_cast<size_t>(length)) == length &&
-                         ::fsync(descriptor) == 0;
-    const std::string problem = written ? "" : systemError();
-    if (::close(descriptor) != 0 || !written) {
-        ::unlink(temporary.c_str());
-        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
-                           (problem.empty() ? systemError() : problem));
-        return "";
-    }
-    return temporary;
-}
-
 void BestTime::recordWin(double timeLeft) {
     if (value && *value >= timeLeft) {
         return;
@@ -131,22 +89,11 @@ void BestTime::recordWin(double timeLeft) {
     if (file.empty()) {
         return;
     }
-    const std::string temporary = writeTemporary(timeLeft);
-    if (temporary.empty()) {
-        return;
-    }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        reportWriteFailure("Best time cannot be kept in " + file + ": " + systemError());
-        ::unlink(temporary.c_str());
-        return;
-    }
-    // The rename lives in the folder: flushing the folder makes it outlast a power cut, so a
-    // win just kept is not lost. A folder that cannot be flushed still holds the file.
-    const std::string folder = std::filesystem::path(file).parent_path().string();
-    const int descriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    char line[64];
+    std::snprintf(line, sizeof line, "%.3f\n", timeLeft);
+    const std::string problem = platform::replaceFile(file, line);
+    if (!problem.empty()) {
+        reportWriteFailure("Best time cannot be kept in " +
+                           std::filesystem::path(file).parent_path().string() + ": " + problem);
     }
 }

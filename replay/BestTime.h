@@ -23,11 +23,6 @@ class BestTime {
     // that cannot be written is reported once; the game goes on with the time in memory.
     void recordWin(double timeLeft);
 
-    // The first half of a write: `seconds` in a flushed temporary file beside the kept one,
-    // whose path is returned (empty on failure, reported). Renaming it over the kept file
-    // completes the write; a crash before that leaves the kept file as it was.
-    std::string writeTemporary(double seconds);
-
     // "Best: mm:ss", whole seconds as the clock shows them.
     static std::string text(double seconds);
 

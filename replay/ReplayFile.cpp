@@ -1,5 +1,6 @@
 #include "replay/ReplayFile.h"
 
+#include "platform/RegularFile.h"
 #include "replay/ReplayText.h"
 
 #include <cerrno>
@@ -8,16 +9,64 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
+
+using Command = InputRecord::Command;
 
 constexpr int kLastKeyCode = 348;                // GLFW_KEY_LAST
 constexpr std::int64_t kMaxRunTicks = 1LL << 40; // far beyond any game, far below overflow
 constexpr int kMaxWheelSteps = 100000;
+
+// The commands as a run line names them, in the order of InputRecord::Command.
+const char* const kCommandNames[InputRecord::kCommandCount] = {
+    "start",          "pause",   "turn-left",    "turn-right", "camera",           "mute",
+    "ghost",          "help",    "frame-time",   "wire-frame", "texture-sampling", "mip-maps",
+    "normal-mapping", "culling", "transparency",
+};
+
+// Format 1 kept the keys pressed, as GLFW codes, in place of commands: each reads as the
+// command it gave on the game's default keys. Any other key gave none there.
+struct FormerKey {
+    int key;
+    Command command;
+};
+const FormerKey kFormerKeys[] = {
+    {83, Command::Start},            // S
+    {80, Command::Pause},            // P
+    {263, Command::TurnLeft},        // Left
+    {262, Command::TurnRight},       // Right
+    {69, Command::Camera},           // E
+    {77, Command::Mute},             // M
+    {71, Command::Ghost},            // G
+    {290, Command::Help},            // F1
+    {291, Command::FrameTime},       // F2
+    {292, Command::WireFrame},       // F3
+    {293, Command::TextureSampling}, // F4
+    {294, Command::MipMaps},         // F5
+    {295, Command::NormalMapping},   // F6
+    {297, Command::Culling},         // F8
+    {298, Command::Transparency},    // F9
+};
+
+std::optional<Command> commandNamed(const std::string& name) {
+    for (int c = 0; c < InputRecord::kCommandCount; ++c) {
+        if (name == kCommandNames[c]) {
+            return static_cast<Command>(c);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Command> formerKeyCommand(int key) {
+    for (const FormerKey& former : kFormerKeys) {
+        if (former.key == key) {
+            return former.command;
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -72,8 +121,37 @@ std::string floatText(float value) {
     return text;
 }
 
-// Reads the fields of a run line after "i"; false on anything that is not one.
-bool readRun(const std::vector<std::string>& words, ReplayFile::Run& run) {
+// Reads the comma-separated items of a run line's command field: command names, or in format 1
+// key codes. False on anything that is not such a list.
+bool readCommands(const std::string& list, int version, std::vector<Command>& commands) {
+    if (list.empty() || list.back() == ',') {
+        return false;
+    }
+    std::stringstream items(list);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        if (version == 1) {
+            const std::optional<int> key = readWhole<int>(item, 0, kLastKeyCode);
+            if (!key) {
+                return false;
+            }
+            if (const std::optional<Command> command = formerKeyCommand(*key)) {
+                commands.push_back(*command);
+            }
+            continue;
+        }
+        const std::optional<Command> command = commandNamed(item);
+        if (!command) {
+            return false;
+        }
+        commands.push_back(*command);
+    }
+    return true;
+}
+
+// Reads the fields of a run line after "i" in a file of format `version`; false on anything
+// that is not one.
+bool readRun(const std::vector<std::string>& words, int version, ReplayFile::Run& run) {
     if (words.size() < 3) {
         return false;
     }
@@ -97,8 +175,9 @@ bool readRun(const std::vector<std::string>& words, ReplayFile::Run& run) {
             *flag = true;
         }
     }
-    // The optional fields, each at most once and in this order.
-    const std::string order = "kpsw";
+    // The optional fields, each at most once and in this order; format 1 named its key
+    // codes `k`.
+    const std::string order = version == 1 ? "kpsw" : "cpsw";
     size_t next = 0;
     for (size_t i = 3; i < words.size();) {
         if (words[i].size() != 1 || order.find(words[i][0], next) == std::string::npos) {
@@ -110,17 +189,8 @@ bool readRun(const std::vector<std::string>& words, ReplayFile::Run& run) {
         if (i + values >= words.size()) {
             return false;
         }
-        if (field == 'k') {
-            std::stringstream codes(words[i + 1]);
-            std::string code;
-            while (std::getline(codes, code, ',')) {
-                const std::optional<int> key = readWhole<int>(code, 0, kLastKeyCode);
-                if (!key) {
-                    return false;
-                }
-                input.keys.push_back(*key);
-            }
-            if (input.keys.empty() || words[i + 1].back() == ',') {
+        if (field == 'k' || field == 'c') {
+            if (!readCommands(words[i + 1], version, input.commands)) {
                 return false;
             }
         } else if (field == 'w') {
@@ -199,6 +269,7 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
     }
 
     ReplayFile replay;
+    int version = kFormatVersion;
     const char* const header[] = {"format", "game", "seed", "tickrate"};
     for (size_t index = 1; index <= 4; ++index) {
         if (!complete(index)) {
@@ -210,15 +281,16 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
         }
         const std::string& value = words[1];
         if (index == 1) {
-            const std::optional<int> version = readWhole<int>(value, 1, 1 << 30);
-            if (!version) {
+            const std::optional<int> read = readWhole<int>(value, 1, 1 << 30);
+            if (!read) {
                 return garbageAt(index);
             }
-            if (*version > kFormatVersion) {
+            if (*read > kFormatVersion) {
                 fault = "has format version " + value + ", newer than this game reads (" +
                         std::to_string(kFormatVersion) + ")";
                 return std::nullopt;
             }
+            version = *read;
         } else if (index == 2) {
             replay.gameVersion = value;
         } else if (index == 3) {
@@ -248,7 +320,7 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
         }
         if (words[0] == "i") {
             Run run;
-            if (!readRun(words, run)) {
+            if (!readRun(words, version, run)) {
                 return garbageAt(index);
             }
             ticks += run.ticks;
@@ -275,48 +347,25 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
 
 std::optional<ReplayFile> ReplayFile::load(const std::string& path, std::string& fault) {
     const std::string name = "Replay " + path + ": ";
-    // Opened without waiting (a FIFO with no writer would block an ordinary open), then read
-    // only when it is a regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        fault = name + "cannot be opened (" + std::strerror(errno) + ")";
+    const platform::FileContents contents =
+        platform::readRegularFile(path, static_cast<std::size_t>(kMaxFileBytes));
+    switch (contents.problem) {
+    case platform::FileProblem::None:
+        break;
+    case platform::FileProblem::Missing:
+        fault = name + "cannot be opened (" + std::strerror(contents.error) + ")";
         return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    case platform::FileProblem::NotRegular:
         fault = name + "is not a regular file";
         return std::nullopt;
-    }
-    if (info.st_size > kMaxFileBytes) {
-        ::close(fd);
+    case platform::FileProblem::TooLarge:
         fault = name + "is too large to be a replay";
         return std::nullopt;
+    case platform::FileProblem::Unreadable:
+        fault = name + "cannot be read (" + std::strerror(contents.error) + ")";
+        return std::nullopt;
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            fault = name + "cannot be read (" + std::strerror(errno) + ")";
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (count == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<size_t>(count));
-        if (static_cast<std::int64_t>(text.size()) > kMaxFileBytes) {
-            ::close(fd);
-            fault = name + "is too large to be a replay";
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    std::optional<ReplayFile> replay = parse(text, fault);
+    std::optional<ReplayFile> replay = parse(contents.bytes, fault);
     if (!replay) {
         fault = name + fault;
     }
@@ -339,10 +388,11 @@ std::string ReplayFile::runLine(const Run& run) {
     held += input.turnRight ? "r" : "";
     held += input.jump ? "j" : "";
     line += held.empty() ? "-" : held;
-    if (!input.keys.empty()) {
-        line += " k ";
-        for (size_t i = 0; i < input.keys.size(); ++i) {
-            line += (i > 0 ? "," : "") + std::to_string(input.keys[i]);
+    if (!input.commands.empty()) {
+        line += " c ";
+        for (size_t i = 0; i < input.commands.size(); ++i) {
+            line += (i > 0 ? "," : "") +
+                    std::string(kCommandNames[static_cast<int>(input.commands[i])]);
         }
     }
     if (input.pointerX != 0.0f || input.pointerY != 0.0f) {

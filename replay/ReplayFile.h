@@ -13,25 +13,28 @@
 // hash. The file is plain text, one item a line:
 //
 //   LIDORRA-REPLAY
-//   format 1
+//   format 2
 //   game 1.0.0
 //   seed 267
 //   tickrate 60
 //   i 60 -                  60 ticks with nothing held
-//   i 1 u k 83 p -3 2       one tick: up held, S pressed, the pointer 3 left and 2 down
+//   i 1 u c start p -3 2    one tick: running, the start command, the pointer 3 left, 2 down
 //   h 60 0123456789abcdef   the state's hash after tick 60
 //   ...
 //   end 5400 0123456789abcdef
 //
 // A run line holds: `i`, the number of ticks, the controls held (`u` run, `l` and `r` turn,
-// `j` jump, or `-`), then only what is not nothing: `k` and the keys pressed (GLFW codes,
-// comma-separated), `p` and the pointer's movement in pixels, `s` and the right stick's yaw
-// and pitch rates, `w` and the wheel's steps. Reading checks everything and names the first
-// fault it finds.
+// `j` jump, or `-`), then only what is not nothing: `c` and the commands given (named as
+// "start", "pause", "turn-left", "camera", "frame-time" ..., comma-separated), `p` and the
+// pointer's movement in pixels, `s` and the right stick's yaw and pitch rates, `w` and the
+// wheel's steps. The file holds actions, never keys: it plays the same whatever keys the
+// player has chosen. Format 1 held the keys pressed instead (`k` and GLFW codes); it is still
+// read, each key as the command it gives on the default keys. Reading checks everything and
+// names the first fault it finds.
 class ReplayFile {
   public:
     static constexpr const char* kMagic = "LIDORRA-REPLAY";
-    static constexpr int kFormatVersion = 1;
+    static constexpr int kFormatVersion = 2;
     static constexpr int kHashInterval = 60; // ticks between two hashes
     // Larger files are refused unread: a full game takes some hundred kilobytes.
     static constexpr std::int64_t kMaxFileBytes = 64 << 20;

@@ -31,19 +31,14 @@ void ReplayRecorder::begin(const std::string& gameVersion, unsigned int seed, in
 }
 
 void ReplayRecorder::add(const InputRecord& input) {
-    if (run.ticks > 0 && run.input != input) {
-        flushRun();
+    if (const std::optional<ReplayFile::Run> ended = runs.add(input)) {
+        write(ReplayFile::runLine(*ended));
     }
-    if (run.ticks == 0) {
-        run.input = input;
-    }
-    run.ticks += 1;
 }
 
 void ReplayRecorder::flushRun() {
-    if (run.ticks > 0) {
-        write(ReplayFile::runLine(run));
-        run = ReplayFile::Run();
+    if (const std::optional<ReplayFile::Run> ended = runs.flush()) {
+        write(ReplayFile::runLine(*ended));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replay/ReplayFile.h"
+#include "replay/RunEncoder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,6 @@ class ReplayRecorder {
     void flushRun();
 
     std::FILE* file; // owned
-    ReplayFile::Run run;
+    RunEncoder runs;
     bool failed = false;
 };

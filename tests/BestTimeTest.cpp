@@ -142,23 +142,17 @@ TEST_F(BestTimeTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
 
 TEST_F(BestTimeTest, AWriteCutOffBeforeItsRenameLeavesTheKeptFileWhole) {
     BestTime(file()).recordWin(40.0);
-    {
-        BestTime interrupted(file());
-        const std::string temporary = interrupted.writeTemporary(70.0);
-        ASSERT_FALSE(temporary.empty());
-        EXPECT_EQ(std::filesystem::path(temporary).parent_path(),
-                  std::filesystem::path(file()).parent_path())
-            << "the rename must not cross file systems";
-        EXPECT_EQ(support::contentsOf(temporary), "70.000\n");
-        // The game stops here, as if killed: no rename.
-    }
+    // A game killed in the middle of a write leaves its temporary file beside the kept one,
+    // never a broken kept file.
+    folder.write("lidorra/best-time.new-Ab12Cd", "70.000\n");
     EXPECT_EQ(BestTime(file()).best(), 40.0);
     EXPECT_EQ(support::contentsOf(file()), "40.000\n");
 
-    // The next win writes over the leftover temporary file and completes.
+    // The next win is written beside the leftover and completes.
     BestTime next(file());
     next.recordWin(50.0);
     EXPECT_EQ(BestTime(file()).best(), 50.0);
+    EXPECT_EQ(support::contentsOf(folder.path / "lidorra" / "best-time.new-Ab12Cd"), "70.000\n");
 }
 
 TEST(BestTimeFileTest, LivesInTheUserDataFolder) {

@@ -103,7 +103,8 @@ TEST_F(GhostTest, AWinThatBeatsTheBestTimeKeepsItsRunAndASlowerOneDoesNot) {
         const std::optional<ReplayFile> kept = ReplayFile::load(home.bestRun().string(), fault);
         ASSERT_TRUE(kept) << fault;
         EXPECT_EQ(kept->seed, kOpenRunSeed);
-        EXPECT_EQ(kept->runs.front().input.keys, std::vector<int>{GLFW_KEY_S});
+        EXPECT_EQ(kept->runs.front().input.commands,
+                  std::vector<InputRecord::Command>{InputRecord::Command::Start});
         EXPECT_EQ(kept->end.hash, StateHash::of(*loop->gameState, *loop->world));
         const Played again = replay(home.bestRun().string(), 1.0 / 60.0);
         EXPECT_EQ(again.divergence, "");

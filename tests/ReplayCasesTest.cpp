@@ -8,8 +8,10 @@
 // LIDORRA_RENEW_REPLAYS=1 set: each game is played anew in the real game, its moves found by
 // trying them (ReplayPlanner), and written as --record writes it. Commit them with the change.
 
+#include "FileContents.h"
 #include "ReplayFixture.h"
 #include "ReplayPlanner.h"
+#include "TempDir.h"
 #include "TestSeeds.h"
 
 #include "game/GameState.h"
@@ -20,9 +22,11 @@
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
 #include "replay/ReplayFile.h"
+#include "settings/KeyBindings.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -241,4 +245,26 @@ TEST_F(ReplayCasesTest, TheDemoPlaysToItsEndOnThisBuild) {
     }
     ASSERT_TRUE(expectPlaysToItsEnd(path));
     EXPECT_TRUE(loop->gameState->isWon());
+}
+
+// Replays hold actions, not keys: every committed game plays to its recorded end under a
+// settings file that puts every action on another key, start and pause on each other's.
+TEST_F(ReplayCasesTest, EveryCommittedGamePlaysTheSameUnderOtherKeys) {
+    const std::string rebound = "key_run = Down\nkey_turn_left = Right\nkey_turn_right = Left\n"
+                                "key_jump = Up\nkey_start = P\nkey_pause = S\n";
+    TempDir folder;
+    folder.write("lidorra/settings.ini", rebound);
+    const std::string file = (folder.path / "lidorra" / "settings.ini").string();
+    chooseSettings(file);
+    int played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LIDORRA_TEST_REPLAYS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_TRUE(expectPlaysToItsEnd(entry.path().string()));
+        EXPECT_EQ(loop->playerSettings().keys.key(KeyBindings::Start), GLFW_KEY_P);
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+    SCOPED_TRACE("demo");
+    EXPECT_TRUE(expectPlaysToItsEnd(LIDORRA_DEMO_REPLAY));
+    EXPECT_EQ(support::contentsOf(file), rebound);
 }

@@ -28,7 +28,7 @@ InputRecord heldRecord(bool run, bool left, bool right, bool jump) {
 std::vector<InputRecord> someTicks() {
     std::vector<InputRecord> ticks(70); // nothing held before S
     InputRecord start;
-    start.keys = {83};
+    start.commands = {InputRecord::Command::Start};
     ticks.push_back(start);
     for (int i = 0; i < 50; ++i) {
         ticks.push_back(heldRecord(true, i < 20, false, false));
@@ -39,7 +39,8 @@ std::vector<InputRecord> someTicks() {
     look.padYaw = 87.25f;
     look.padPitch = -1e-7f;
     look.wheel = -2;
-    look.keys = {80, 290, 80};
+    look.commands = {InputRecord::Command::Pause, InputRecord::Command::Help,
+                     InputRecord::Command::Pause};
     ticks.push_back(look);
     ticks.insert(ticks.end(), 5, heldRecord(false, false, false, true));
     return ticks;
@@ -109,8 +110,8 @@ TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {
         {"empty", "", "is empty"},
         {"another magic word", replaced("LIDORRA-REPLAY", "LIDORRA-REPLAX"), "is not a replay"},
         {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "is not a replay"},
-        {"newer format", replaced("format 1", "format 2"),
-         "has format version 2, newer than this game reads (1)"},
+        {"newer format", replaced("format 2", "format 3"),
+         "has format version 3, newer than this game reads (2)"},
         {"seed no number", replaced("seed 4242", "seed 42x"),
          "has a seed that is no number (\"42x\")"},
         {"negative seed", replaced("seed 4242", "seed -1"), "has a seed that is no number"},
@@ -118,12 +119,14 @@ TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {
          "has a seed that is no number"},
         {"garbage line", replaced("i 10 -\n", "i 10 -\n#!@ garbage\n"), "has garbage at line 9"},
         {"unknown held key", replaced("i 10 -\n", "i 10 x\n"), "has garbage at line 8"},
-        {"a key code out of range", replaced("k 83\n", "k 99999\n"), "has garbage at line 9"},
+        {"an unknown command", replaced("c start\n", "c begin\n"), "has garbage at line 9"},
+        {"an empty command", replaced("c start\n", "c start,\n"), "has garbage at line 9"},
+        {"key codes in this format", replaced("c start\n", "k 83\n"), "has garbage at line 9"},
         {"a hash at the wrong tick", replaced("h 60 ", "h 61 "), "has garbage at line 7"},
         {"an end before the last tick", replaced("end 127 ", "end 126 "), "has garbage at"},
         {"text after the end", good + "i 1 -\n", "has garbage at line"},
         {"no end", good.substr(0, good.find("end ")), "is truncated at line"},
-        {"cut in a line", good.substr(0, good.find("k 83") + 2), "is truncated at line 9"},
+        {"cut in a line", good.substr(0, good.find("c start") + 4), "is truncated at line 9"},
         {"cut in the magic word", "LIDORRA-RE", "is truncated at line 1"},
     };
     for (const auto& c : cases) {
@@ -137,6 +140,44 @@ TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {
         EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
         EXPECT_EQ(fault.find('\n'), std::string::npos) << "one line";
         EXPECT_EQ(support::contentsOf(path), c.content) << "the file was changed";
+    }
+}
+
+TEST(ReplayFileTest, TheFormerFormatsKeysReadAsTheCommandsOfTheDefaultKeys) {
+    using C = InputRecord::Command;
+    const std::string header = "LIDORRA-REPLAY\nformat 1\ngame 1.0.0\nseed 7\ntickrate 60\n";
+    const struct {
+        const char* name;
+        const char* keys; // the key field of a one-tick run
+        std::vector<C> commands;
+    } cases[] = {
+        {"start and pause", "83,80", {C::Start, C::Pause}},
+        {"the arrows' turns", "263,262", {C::TurnLeft, C::TurnRight}},
+        {"the fixed letters", "69,77,71", {C::Camera, C::Mute, C::Ghost}},
+        {"the F-keys",
+         "290,291,292,293,294,295,297,298",
+         {C::Help, C::FrameTime, C::WireFrame, C::TextureSampling, C::MipMaps, C::NormalMapping,
+          C::Culling, C::Transparency}},
+        // The settings screen's keys, the held controls, Escape, F7 and F11 give no command:
+        // a replay never opens the settings screen or quits.
+        {"keys of no command", "79,257,265,264,32,256,296,300", {}},
+        {"commands among others", "79,83,257", {C::Start}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = header + "i 1 - k " + c.keys + "\nend 1 0000000000000001\n";
+        std::string fault;
+        const std::optional<ReplayFile> replay = ReplayFile::parse(text, fault);
+        ASSERT_TRUE(replay) << fault;
+        ASSERT_EQ(replay->runs.size(), 1u);
+        EXPECT_EQ(replay->runs[0].input.commands, c.commands);
+    }
+    // Format 1 knew no command names, and its key codes stay within GLFW's.
+    for (const char* run : {"i 1 - c start\n", "i 1 - k 349\n", "i 1 - k 83,\n"}) {
+        SCOPED_TRACE(run);
+        std::string fault;
+        EXPECT_FALSE(ReplayFile::parse(header + run + "end 1 0000000000000001\n", fault));
+        EXPECT_EQ(fault, "has garbage at line 6");
     }
 }
 

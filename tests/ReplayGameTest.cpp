@@ -205,7 +205,7 @@ TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens)
          "Replay " + in("magic.replay") +
              ": is not a replay (it does not begin with LIDORRA-REPLAY)"},
         {{"--replay", in("newer.replay")},
-         "Replay " + in("newer.replay") + ": has format version 7, newer than this game reads (1)"},
+         "Replay " + in("newer.replay") + ": has format version 7, newer than this game reads (2)"},
         {{"--replay", in("seed.replay")},
          "Replay " + in("seed.replay") + ": has a seed that is no number (\"one\")"},
         {{"--replay", in("garbage.replay"), "--fast"},
@@ -239,4 +239,62 @@ TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens)
         EXPECT_EQ(game.output, c.line + "\n");
     }
     EXPECT_EQ(contents(), before) << "a file was written or changed";
+}
+
+TEST_F(ReplayGameTest, TheGameReplaysWithoutWritingAnyFileOfThePlayers) {
+    // The committed win, in the former format of key codes, with O, the arrows and Enter
+    // pressed on the start screen before S: keys that would open the settings screen, move
+    // over it and change a setting. A replay gives none of them to the settings screen, and
+    // its win is somebody else's: the player's settings, best time and best run stay as they
+    // were, byte for byte.
+    const std::string win = std::string(LIDORRA_TEST_REPLAYS) + "/win.replay";
+    std::string fault;
+    const std::optional<ReplayFile> original = ReplayFile::load(win, fault);
+    ASSERT_TRUE(original) << fault;
+    std::string text = support::contentsOf(win);
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    // The game waits 30 ticks before S: the first seven press keys.
+    std::string pressed;
+    for (const int key : {GLFW_KEY_O, GLFW_KEY_DOWN, GLFW_KEY_RIGHT, GLFW_KEY_ENTER, GLFW_KEY_UP,
+                          GLFW_KEY_LEFT, GLFW_KEY_ENTER}) {
+        pressed += "i 1 - k " + std::to_string(key) + "\n";
+    }
+    replace("\ni 30 -\n", "\n" + pressed + "i 23 -\n");
+    if (text.find("\nformat 1\n") == std::string::npos) {
+        // Format 1 named the start key's code; the game has no other command.
+        replace("\nformat 2\n", "\nformat 1\n");
+        replace(" c start\n", " k 83\n");
+        ASSERT_EQ(text.find(" c "), std::string::npos) << text;
+    }
+
+    TempDir folder;
+    folder.write("pressed.replay", text);
+    const std::string settings = "# the player's own\nwindow_mode = window\nkey_jump = J\n";
+    const std::string bestTime = "12.500\n";
+    const std::string bestRun = support::contentsOf(win);
+    folder.write("config/lidorra/settings.ini", settings);
+    folder.write("data/lidorra/best-time", bestTime);
+    folder.write("data/lidorra/best-run.replay", bestRun);
+    const std::string path = (folder.path / "pressed.replay").string();
+    ChildProcess game(LIDORRA_BINARY, {"--replay", path, "--fast"}, LIDORRA_DATA_DIR,
+                      {{"XDG_DATA_HOME", (folder.path / "data").string()},
+                       {"XDG_CONFIG_HOME", (folder.path / "config").string()},
+                       {"ALSOFT_DRIVERS", "null"}});
+    EXPECT_EQ(game.wait(240.0), 0);
+    EXPECT_EQ(game.output, "Replay ended at tick " + std::to_string(original->end.tick) +
+                               ": state " + StateHash::hex(original->end.hash) + "\n")
+        << text;
+    EXPECT_EQ(game.errors, "");
+    EXPECT_EQ(support::contentsOf(folder.path / "config/lidorra/settings.ini"), settings);
+    EXPECT_EQ(support::contentsOf(folder.path / "data/lidorra/best-time"), bestTime);
+    EXPECT_EQ(support::contentsOf(folder.path / "data/lidorra/best-run.replay"), bestRun);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 4u) << "no other file was made";
 }

@@ -16,6 +16,14 @@ void ReplayFixture::freshGame(unsigned int seed, int width, int height) {
     GameFixture::SetUp();
     setenv("LIDORRA_SEED", std::to_string(seed).c_str(), 1);
     build(false, width, height);
+    if (chosen) {
+        loop->useSettings(&*chosen, chosenFile);
+    }
+}
+
+void ReplayFixture::chooseSettings(const std::string& file) {
+    chosen = Settings::load(file);
+    chosenFile = file;
 }
 
 ReplayFixture::Played ReplayFixture::record(const std::string& path, unsigned int seed,
@@ -56,7 +64,7 @@ ReplayFixture::Played ReplayFixture::replay(const std::string& path, double fram
 
 InputRecord ReplayFixture::press(int key) {
     InputRecord record;
-    record.keys.push_back(key);
+    record.presses.push_back(key);
     return record;
 }
 

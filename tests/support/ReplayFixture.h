@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include "replay/InputRecord.h"
+#include "settings/Settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +34,15 @@ class ReplayFixture : public GameFixture {
     Played replay(const std::string& path, double frameTime, int width = kWidth,
                   int height = kHeight);
 
+    // The player's settings the games are built with from the next fresh game on (the
+    // defaults until then), as read from `file` by the entry point.
+    void chooseSettings(const std::string& file);
+
     // Input records.
     static InputRecord press(int key);
     static InputRecord holding(bool run, bool left = false, bool right = false, bool jump = false);
+
+  private:
+    std::optional<Settings> chosen;
+    std::string chosenFile;
 };
