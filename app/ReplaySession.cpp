@@ -39,7 +39,10 @@ ReplaySession::ReplaySession(const ReplayOptions& options) : options(options) {
         if (!recorder) {
             platform::fatalError(fault);
         }
-        recorder->begin(kGameVersion, layoutSeed, kTickRate);
+        // The header is written at once: a place that cannot take it is known now.
+        if (!recorder->begin(kGameVersion, layoutSeed, kTickRate)) {
+            platform::fatalError(recorder->fault());
+        }
     }
 }
 
@@ -64,8 +67,7 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
 int ReplaySession::finish(const orvel::loop::ReplaySteps& steps) {
     int status = 0;
     if (recorder && !recorder->finish(steps.ticks(), steps.stateHash())) {
-        std::cout << "Cannot record into " << options.record
-                  << " (the file was not written in full)" << std::endl;
+        std::cout << recorder->fault() << std::endl;
         status = 1;
     }
     if (replay) {
