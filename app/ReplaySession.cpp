@@ -8,6 +8,7 @@
 #include "input/ReplaySteps.h"
 #include "input/StartScreenDemo.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "replay/ReplayRecorder.h"
@@ -25,7 +26,7 @@ ReplaySession::ReplaySession(const ReplayOptions& options) : options(options) {
             platform::fatalError(fault);
         }
         if (replay->tickRate != kTickRate) {
-            platform::fatalError("Replay " + options.replay + ": has " +
+            platform::fatalError("Replay " + platform::shownPath(options.replay) + ": has " +
                                  std::to_string(replay->tickRate) +
                                  " ticks a second; this game plays " + std::to_string(kTickRate));
         }
@@ -55,7 +56,8 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
         loop->keepNoResults();
     }
     auto steps = std::make_unique<orvel::loop::ReplaySteps>(
-        input, loop, replay ? &*replay : nullptr, options.replay, recorder.get());
+        input, loop, replay ? &*replay : nullptr, platform::shownPath(options.replay),
+        recorder.get());
     // The start screen's demo plays only in the player's own games: a recording would keep
     // it as the player's input.
     if (!replay && !recorder) {

@@ -6,27 +6,31 @@ namespace platform {
 
 std::string shownText(const std::string& text, std::size_t longest) {
     std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == longest) {
-            return shown + "...";
-        }
-        const auto c = static_cast<unsigned char>(text[i]);
+    for (const char character : text) {
+        const auto c = static_cast<unsigned char>(character);
+        std::string piece(1, character);
         if (c == '\n') {
-            shown += "\\n";
+            piece = "\\n";
         } else if (c == '\t') {
-            shown += "\\t";
+            piece = "\\t";
         } else if (c == '"' || c == '\\') {
-            shown += '\\';
-            shown += static_cast<char>(c);
+            piece = std::string("\\") + character;
         } else if (c < 0x20 || c == 0x7f) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            shown += escaped;
-        } else {
-            shown += static_cast<char>(c);
+            piece = escaped;
         }
+        // An escape is never cut in two.
+        if (shown.size() + piece.size() > longest) {
+            return shown + "...";
+        }
+        shown += piece;
     }
     return shown;
+}
+
+std::string shownPath(const std::string& path) {
+    return shownText(path, kShownPathLength);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "platform/UserFolder.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
     }
     if (contents.problem == platform::FileProblem::NotRegular ||
         contents.problem == platform::FileProblem::Unreadable) {
-        platform::report("Best time file " + this->file +
+        platform::report("Best time file " + platform::shownPath(this->file) +
                              " cannot be read; the next win replaces it",
                          platform::Stream::Error);
         return;
@@ -48,7 +49,8 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
         value = parse(contents.bytes);
     }
     if (!value) {
-        platform::report("Best time file " + this->file + " is damaged; the next win replaces it",
+        platform::report("Best time file " + platform::shownPath(this->file) +
+                             " is damaged; the next win replaces it",
                          platform::Stream::Error);
     }
 }
@@ -93,7 +95,8 @@ std::string BestTime::writeTemporary(double seconds) {
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (error) {
-        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
+        reportWriteFailure("Best time cannot be kept in " +
+                           platform::shownPath(target.parent_path().string()) + ": " +
                            error.message());
         return "";
     }
@@ -105,7 +108,8 @@ std::string BestTime::writeTemporary(double seconds) {
         ::fchmod(descriptor, 0644); // readable as the kept file always was
     }
     if (descriptor < 0) {
-        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
+        reportWriteFailure("Best time cannot be kept in " +
+                           platform::shownPath(target.parent_path().string()) + ": " +
                            systemError());
         return "";
     }
@@ -116,7 +120,8 @@ std::string BestTime::writeTemporary(double seconds) {
     const std::string problem = written ? "" : systemError();
     if (::close(descriptor) != 0 || !written) {
         ::unlink(temporary.c_str());
-        reportWriteFailure("Best time cannot be kept in " + target.parent_path().string() + ": " +
+        reportWriteFailure("Best time cannot be kept in " +
+                           platform::shownPath(target.parent_path().string()) + ": " +
                            (problem.empty() ? systemError() : problem));
         return "";
     }
@@ -136,7 +141,8 @@ void BestTime::recordWin(double timeLeft) {
         return;
     }
     if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        reportWriteFailure("Best time cannot be kept in " + file + ": " + systemError());
+        reportWriteFailure("Best time cannot be kept in " + platform::shownPath(file) + ": " +
+                           systemError());
         ::unlink(temporary.c_str());
         return;
     }

@@ -1,5 +1,7 @@
 #include "replay/ReplayFile.h"
 
+#include "platform/ShownText.h"
+
 #include "replay/ReplayText.h"
 
 #include <cerrno>
@@ -224,7 +226,8 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
         } else if (index == 3) {
             const std::optional<unsigned int> seed = ReplayText::seed(value);
             if (!seed) {
-                fault = "has a seed that is no number (\"" + value + "\")";
+                fault = "has a seed that is no number (\"" +
+                        platform::shownText(value, platform::kShownWordLength) + "\")";
                 return std::nullopt;
             }
             replay.seed = *seed;
@@ -274,7 +277,7 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
 }
 
 std::optional<ReplayFile> ReplayFile::load(const std::string& path, std::string& fault) {
-    const std::string name = "Replay " + path + ": ";
+    const std::string name = "Replay " + platform::shownPath(path) + ": ";
     // Opened without waiting (a FIFO with no writer would block an ordinary open), then read
     // only when it is a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -4,12 +4,8 @@
 
 namespace {
 
-// Characters of a file name shown in a line.
-constexpr std::size_t kShownNameLength = 200;
-
 std::string cannotRecordInto(const std::string& path, const std::string& problem) {
-    return "Cannot record into " + platform::shownText(path, kShownNameLength) + " (" + problem +
-           ")";
+    return "Cannot record into " + platform::shownPath(path) + " (" + problem + ")";
 }
 
 } // namespace
@@ -75,6 +71,6 @@ bool ReplayRecorder::finish(std::int64_t tick, std::uint64_t hash) {
         return true;
     }
     faultLine = cannotRecordInto(path, problem) + "; the recording so far is kept in " +
-                platform::shownText(file->temporaryPath(), kShownNameLength);
+                platform::shownPath(file->temporaryPath());
     return false;
 }

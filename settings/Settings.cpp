@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "platform/UserFolder.h"
 
 #include <array>
@@ -136,6 +137,20 @@ std::vector<Entry> entries() {
     return all;
 }
 
+// The names of the entries that could not be read, as the line about them shows them: each
+// escaped and cut short, and only the first few of a file that is mostly damage.
+std::string shownNames(const std::vector<std::string>& names) {
+    constexpr std::size_t kShownNames = 8;
+    std::string shown;
+    for (std::size_t i = 0; i < names.size() && i < kShownNames; ++i) {
+        shown += (i > 0 ? ", " : "") + platform::shownText(names[i], platform::kShownWordLength);
+    }
+    if (names.size() > kShownNames) {
+        shown += " and " + std::to_string(names.size() - kShownNames) + " more";
+    }
+    return shown;
+}
+
 } // namespace
 
 std::string Settings::defaultFile() {
@@ -242,17 +257,15 @@ Settings Settings::load(const std::string& file) {
         return Settings();
     }
     if (!contents) {
-        platform::report("Settings file " + file + " cannot be read; the defaults are used",
+        platform::report("Settings file " + platform::shownPath(file) +
+                             " cannot be read; the defaults are used",
                          platform::Stream::Error);
         return Settings();
     }
     Parsed parsed = parse(contents.bytes);
     if (!parsed.problems.empty()) {
-        std::string names;
-        for (const std::string& problem : parsed.problems) {
-            names += (names.empty() ? "" : ", ") + problem;
-        }
-        platform::report("Settings file " + file + ": " + names +
+        platform::report("Settings file " + platform::shownPath(file) + ": " +
+                             shownNames(parsed.problems) +
                              " cannot be read; the defaults are used there",
                          platform::Stream::Error);
     }
@@ -265,7 +278,7 @@ bool Settings::save(const std::string& file) const {
     }
     const std::string problem = platform::replaceFile(file, text());
     if (!problem.empty()) {
-        platform::report("Settings cannot be kept in " + file + ": " + problem,
+        platform::report("Settings cannot be kept in " + platform::shownPath(file) + ": " + problem,
                          platform::Stream::Error);
         return false;
     }
