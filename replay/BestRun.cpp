@@ -43,6 +43,19 @@ BestRun::BestRun(std::string file, bool bestTimeKept) : file(std::move(file)) {
     }
 }
 
+void BestRun::refuseUnlike(const std::string& gameVersion, int tickRate) {
+    if (!kept || (kept->gameVersion == gameVersion && kept->tickRate == tickRate)) {
+        return;
+    }
+    platform::report("Best run file " + platform::shownPath(file) + " was played on version " +
+                         platform::shownText(kept->gameVersion, platform::kShownWordLength) +
+                         " at " + std::to_string(kept->tickRate) + " ticks a second; this is " +
+                         gameVersion + " at " + std::to_string(tickRate) +
+                         ": no ghost until the next best time",
+                     platform::Stream::Error);
+    kept.reset();
+}
+
 std::string BestRun::defaultFile() {
     return platform::userFile("XDG_DATA_HOME", ".local/share", kFileName);
 }
