@@ -248,6 +248,57 @@ std::string Settings::text() const {
     return text;
 }
 
+std::string Settings::textOver(const std::string& previous) const {
+    if (previous.empty()) {
+        return text();
+    }
+    // Every entry as text() writes it, by name, in its order.
+    std::vector<std::pair<std::string, std::string>> lines;
+    {
+        std::istringstream own(text());
+        std::string line;
+        while (std::getline(own, line)) {
+            const std::string content = trimmed(line);
+            if (!content.empty() && content[0] != '#') {
+                lines.emplace_back(trimmed(content.substr(0, content.find('='))), line);
+            }
+        }
+    }
+    std::vector<bool> written(lines.size(), false);
+    std::string merged;
+    std::size_t start = 0;
+    while (start < previous.size()) {
+        const std::size_t end = previous.find('\n', start);
+        const std::string line =
+            previous.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? previous.size() : end + 1;
+        const std::string content = trimmed(line);
+        const std::size_t equals = content.find('=');
+        std::size_t entry = lines.size();
+        if (!content.empty() && content[0] != '#' && equals != std::string::npos) {
+            const std::string name = trimmed(content.substr(0, equals));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].first == name) {
+                    entry = i;
+                }
+            }
+        }
+        if (entry < lines.size()) {
+            merged += lines[entry].second + "\n";
+            written[entry] = true;
+        } else {
+            merged += line + "\n";
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!written[i]) {
+            merged += lines[i].second + "\n";
+        }
+    }
+    // A file the next start refuses as too large would lose everything.
+    return merged.size() <= kLargestFile ? merged : text();
+}
+
 Settings Settings::load(const std::string& file) {
     if (file.empty()) {
         return Settings();
@@ -276,7 +327,10 @@ bool Settings::save(const std::string& file) const {
     if (file.empty()) {
         return false;
     }
-    const std::string problem = platform::replaceFile(file, text());
+    // Written over what the file holds now: the player's comments and other lines stay.
+    const platform::FileContents previous = platform::readRegularFile(file, kLargestFile);
+    const std::string problem =
+        platform::replaceFile(file, previous ? textOver(previous.bytes) : text());
     if (!problem.empty()) {
         platform::report("Settings cannot be kept in " + platform::shownPath(file) + ": " + problem,
                          platform::Stream::Error);
