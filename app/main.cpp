@@ -15,6 +15,7 @@
 #include "platform/Report.h"
 #include "platform/StandardStreams.h"
 #include "platform/StopSignals.h"
+#include "platform/UserFolder.h"
 #include "settings/Settings.h"
 
 #include <GL/glew.h>
@@ -62,6 +63,8 @@ void restWhileIdle(GLFWwindow* window, double frameStart) {
 int main(int argc, char** argv) {
     // Before anything opens a file or the display: what we print must never land in them.
     platform::openClosedStandardStreams();
+    // A relative user folder is ignored, by the libraries we load as by us.
+    platform::forgetRelativeUserFolders();
     // --help and --version answer without opening a window.
     if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
         return *status;
