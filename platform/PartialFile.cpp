@@ -1,10 +1,11 @@
 #include "platform/PartialFile.h"
 
+#include "platform/ReplaceFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,14 +147,7 @@ std::string PartialFile::complete(const std::string& tail) {
     if (!failure.empty()) {
         return failure;
     }
-    // The rename lives in the folder: flushing the folder makes it outlast a power cut.
-    const std::string folder = std::filesystem::path(target).parent_path().string();
-    const int folderDescriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
-    }
+    flushFolderOf(target);
     return "";
 }
 
