@@ -13,6 +13,8 @@ std::string CommandLineHelp::versionText() {
 
 std::string CommandLineHelp::usageText() {
     return "Usage: lidorra [WIDTH HEIGHT REFRESH [-f]]\n"
+           "       lidorra --record FILE [WIDTH HEIGHT REFRESH [-f]]\n"
+           "       lidorra --replay FILE [--fast] [WIDTH HEIGHT REFRESH [-f]]\n"
            "       lidorra --help | --version\n"
            "\n"
            "Lidorra with Sir Pelluric: a cat runs, turns and jumps across a swimming pool and\n"
@@ -23,6 +25,11 @@ std::string CommandLineHelp::usageText() {
            "  WIDTH HEIGHT REFRESH  window size in screen coordinates and refresh rate in Hz;\n"
            "                        read only when all three are given (default 1024 768 60)\n"
            "  -f                    after the three numbers: full screen at that refresh rate\n"
+           "  --record FILE         keep the game as it is played in FILE, a replay; the file\n"
+           "                        is complete at Escape, Ctrl-C or SIGTERM (until then it\n"
+           "                        is FILE.partial-XXXXXX, which plays to its last second)\n"
+           "  --replay FILE         play the replay in FILE again, then print its end state\n"
+           "  --fast                with --replay: as fast as it runs, a picture per 100 ms\n"
            "  -h, --help            print this help and exit\n"
            "  --version             print the version and exit\n"
            "\n"

@@ -1,6 +1,7 @@
 #include "app/DisplaySettings.h"
 
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "settings/Settings.h"
 
 #include <GL/glew.h>
@@ -162,7 +163,8 @@ GLFWwindow* DisplaySettings::createWindow() {
         if (display == nullptr || *display == '\0') {
             sayCause("no X display (DISPLAY is not set)");
         } else {
-            sayCause(std::string("no X display: cannot open ") + display);
+            sayCause("no X display: cannot open " +
+                     platform::shownText(display, platform::kShownWordLength));
         }
         platform::fatalError("Failed to initialize GLFW");
     }

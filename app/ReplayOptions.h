@@ -10,7 +10,9 @@
 class ReplayOptions {
   public:
     // Reads the options anywhere on the command line; everything else stays in `rest`, in
-    // order, program name first. A fault leaves `fault` holding its line.
+    // order, program name first. A fault leaves `fault` holding its line: an option that is
+    // none of ours (a word beginning with "--"), --record with --replay, an option given
+    // twice or without its file name, --fast without --replay.
     static ReplayOptions parse(int argc, const char* const* argv);
 
     std::string record; // empty: nothing is recorded

@@ -8,6 +8,7 @@
 #include "input/ReplaySteps.h"
 #include "input/StartScreenDemo.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "replay/ReplayRecorder.h"
@@ -25,7 +26,7 @@ ReplaySession::ReplaySession(const ReplayOptions& options) : options(options) {
             platform::fatalError(fault);
         }
         if (replay->tickRate != kTickRate) {
-            platform::fatalError("Replay " + options.replay + ": has " +
+            platform::fatalError("Replay " + platform::shownPath(options.replay) + ": has " +
                                  std::to_string(replay->tickRate) +
                                  " ticks a second; this game plays " + std::to_string(kTickRate));
         }
@@ -39,7 +40,10 @@ ReplaySession::ReplaySession(const ReplayOptions& options) : options(options) {
         if (!recorder) {
             platform::fatalError(fault);
         }
-        recorder->begin(kGameVersion, layoutSeed, kTickRate);
+        // The header is written at once: a place that cannot take it is known now.
+        if (!recorder->begin(kGameVersion, layoutSeed, kTickRate)) {
+            platform::fatalError(recorder->fault());
+        }
     }
 }
 
@@ -52,7 +56,8 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
         loop->keepNoResults();
     }
     auto steps = std::make_unique<orvel::loop::ReplaySteps>(
-        input, loop, replay ? &*replay : nullptr, options.replay, recorder.get());
+        input, loop, replay ? &*replay : nullptr, platform::shownPath(options.replay),
+        recorder.get());
     // The start screen's demo plays only in the player's own games: a recording would keep
     // it as the player's input.
     if (!replay && !recorder) {
@@ -64,8 +69,7 @@ std::unique_ptr<orvel::loop::ReplaySteps> ReplaySession::makeSteps(orvel::loop::
 int ReplaySession::finish(const orvel::loop::ReplaySteps& steps) {
     int status = 0;
     if (recorder && !recorder->finish(steps.ticks(), steps.stateHash())) {
-        platform::report("Cannot record into " + options.record +
-                         " (the file was not written in full)");
+        platform::report(recorder->fault());
         status = 1;
     }
     if (replay) {

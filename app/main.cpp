@@ -14,6 +14,8 @@
 #include "input/ReplaySteps.h"
 #include "platform/Report.h"
 #include "platform/StandardStreams.h"
+#include "platform/StopSignals.h"
+#include "platform/UserFolder.h"
 #include "settings/Settings.h"
 
 #include <GL/glew.h>
@@ -61,6 +63,8 @@ void restWhileIdle(GLFWwindow* window, double frameStart) {
 int main(int argc, char** argv) {
     // Before anything opens a file or the display: what we print must never land in them.
     platform::openClosedStandardStreams();
+    // A relative user folder is ignored, by the libraries we load as by us.
+    platform::forgetRelativeUserFolders();
     // --help and --version answer without opening a window.
     if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
         return *status;
@@ -69,6 +73,8 @@ int main(int argc, char** argv) {
     if (!replayOptions.fault.empty()) {
         platform::fatalError(replayOptions.fault);
     }
+    // Ctrl-C and SIGTERM end the game as Escape does, so a recording is completed.
+    platform::catchStopSignals();
     // A replay is read, or a recording's file made, before the window opens.
     ReplaySession replaySession(replayOptions);
     // The player's settings; the command line's window size wins over theirs for this run.
@@ -97,10 +103,11 @@ int main(int argc, char** argv) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
 
     double previousTime = 0.0;
-    if (!escapePressed(window)) {
+    if (!escapePressed(window) && !platform::stopRequested()) {
         // Escape also closes the window from the key callback, so a tap too quick for the
         // poll at the end of a frame still ends the loop here.
-        while (!glfwWindowShouldClose(window) && !frameSteps->finished()) {
+        while (!glfwWindowShouldClose(window) && !frameSteps->finished() &&
+               !platform::stopRequested()) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             const double now = glfwGetTime();
             const double deltaTime = now - previousTime;

@@ -1,6 +1,7 @@
 #include "game/GamePath.h"
 
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/RotationAxis.h"
@@ -85,28 +86,7 @@ unsigned int GamePath::layoutSeed() {
 }
 
 std::string GamePath::shownSeed(const std::string& text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == kShownSeedLength) {
-            return shown + "...";
-        }
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\t') {
-            shown += "\\t";
-        } else if (c == '"' || c == '\\') {
-            shown += '\\';
-            shown += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            shown += escaped;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
+    return platform::shownText(text, kShownSeedLength);
 }
 
 std::optional<unsigned int> GamePath::parseSeed(const std::string& text) {

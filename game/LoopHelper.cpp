@@ -122,6 +122,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     gameState = new GameState(world, text, soundHandler);
     bestTime = std::make_unique<BestTime>();
     bestRun = std::make_unique<BestRun>(BestRun::defaultFile(), bestTime->best().has_value());
+    bestRun->refuseUnlike(LIDORRA_VERSION, kTickRate);
     ghost->setRun(bestRun->run());
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);

@@ -27,7 +27,8 @@ std::unique_ptr<StartScreenDemo> StartScreenDemo::fromEnvironment() {
         char* end = nullptr;
         const double value = std::strtod(after, &end);
         if (end != after && *end == '\0' && std::isfinite(value) && value > 0.0) {
-            seconds = value;
+            // Held to a wait the tick count can hold: 1e18 s in ticks would overflow it.
+            seconds = std::min(value, kLongestIdleSeconds);
         }
     }
     std::string fault;

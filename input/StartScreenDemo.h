@@ -27,6 +27,9 @@ class LoopHelper;
 class StartScreenDemo {
   public:
     static constexpr double kIdleSeconds = 20.0;
+    // The longest wait LIDORRA_DEMO_AFTER asks for that counts (some thirty years); a longer
+    // one waits as long.
+    static constexpr double kLongestIdleSeconds = 1e9;
     // In the data folder.
     static constexpr const char* kFile = "Replays/demo.replay";
 

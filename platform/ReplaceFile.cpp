@@ -55,15 +55,18 @@ std::string replaceFile(const std::string& path, const std::string& bytes) {
         ::unlink(temporary.c_str());
         return problem;
     }
-    // The rename lives in the folder: flushing the folder makes it outlast a power cut.
-    const std::string folder = target.parent_path().string();
-    const int folderDescriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
-    }
+    flushFolderOf(path);
     return "";
+}
+
+void flushFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 } // namespace platform

@@ -11,4 +11,8 @@ namespace platform {
 // for a line to the player, or an empty string when the file was replaced.
 std::string replaceFile(const std::string& path, const std::string& bytes);
 
+// Flushes the folder that holds `path` (the working folder for a bare name), so that a rename
+// into it outlasts a power cut. A folder that cannot be flushed still holds the file.
+void flushFolderOf(const std::string& path);
+
 } // namespace platform

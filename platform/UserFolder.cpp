@@ -18,4 +18,14 @@ std::string userFile(const char* variable, const char* homeFallback, const std::
     return (folder / "lidorra" / name).string();
 }
 
+void forgetRelativeUserFolders() {
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '/') {
+            unsetenv(variable);
+        }
+    }
+}
+
 } // namespace platform

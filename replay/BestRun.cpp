@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "platform/UserFolder.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ BestRun::BestRun(std::string file, bool bestTimeKept) : file(std::move(file)) {
     const platform::FileContents contents = platform::readRegularFile(this->file, kLargestFile);
     if (contents.problem == platform::FileProblem::Missing) {
         if (bestTimeKept) {
-            platform::report("Best run file " + this->file +
+            platform::report("Best run file " + platform::shownPath(this->file) +
                                  " is missing; no ghost until the next best time",
                              platform::Stream::Error);
         }
@@ -22,7 +23,7 @@ BestRun::BestRun(std::string file, bool bestTimeKept) : file(std::move(file)) {
     }
     if (contents.problem == platform::FileProblem::NotRegular ||
         contents.problem == platform::FileProblem::Unreadable) {
-        platform::report("Best run file " + this->file +
+        platform::report("Best run file " + platform::shownPath(this->file) +
                              " cannot be read; no ghost until the next best time",
                          platform::Stream::Error);
         return;
@@ -36,10 +37,23 @@ BestRun::BestRun(std::string file, bool bestTimeKept) : file(std::move(file)) {
         }
     }
     if (!kept) {
-        platform::report("Best run file " + this->file + " is damaged (" + fault +
-                             "); no ghost until the next best time",
+        platform::report("Best run file " + platform::shownPath(this->file) + " is damaged (" +
+                             fault + "); no ghost until the next best time",
                          platform::Stream::Error);
     }
+}
+
+void BestRun::refuseUnlike(const std::string& gameVersion, int tickRate) {
+    if (!kept || (kept->gameVersion == gameVersion && kept->tickRate == tickRate)) {
+        return;
+    }
+    platform::report("Best run file " + platform::shownPath(file) + " was played on version " +
+                         platform::shownText(kept->gameVersion, platform::kShownWordLength) +
+                         " at " + std::to_string(kept->tickRate) + " ticks a second; this is " +
+                         gameVersion + " at " + std::to_string(tickRate) +
+                         ": no ghost until the next best time",
+                     platform::Stream::Error);
+    kept.reset();
 }
 
 std::string BestRun::defaultFile() {
@@ -91,7 +105,7 @@ void BestRun::keep(std::uint64_t stateHash) {
                                                            : platform::replaceFile(file, text);
     if (!problem.empty() && !writeFailureReported) {
         writeFailureReported = true;
-        platform::report("Best run cannot be kept in " + file + ": " + problem,
+        platform::report("Best run cannot be kept in " + platform::shownPath(file) + ": " + problem,
                          platform::Stream::Error);
     }
 }

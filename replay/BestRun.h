@@ -35,6 +35,10 @@ class BestRun {
 
     // The kept run, if there is one.
     const std::optional<ReplayFile>& run() const { return kept; }
+    // A kept run recorded by another version of the game or at another tick rate than
+    // `gameVersion` and `tickRate` would play differently, as a replay of it may: it is named
+    // in one line on standard error and counts as none.
+    void refuseUnlike(const std::string& gameVersion, int tickRate);
 
     // A new game on the layout of `seed` starts: the recording starts afresh.
     void begin(unsigned int seed, const std::string& gameVersion, int tickRate);

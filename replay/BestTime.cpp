@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "platform/UserFolder.h"
 
 #include <cerrno>
@@ -32,7 +33,7 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
     }
     if (contents.problem == platform::FileProblem::NotRegular ||
         contents.problem == platform::FileProblem::Unreadable) {
-        platform::report("Best time file " + this->file +
+        platform::report("Best time file " + platform::shownPath(this->file) +
                              " cannot be read; the next win replaces it",
                          platform::Stream::Error);
         return;
@@ -41,7 +42,8 @@ BestTime::BestTime(std::string file) : file(std::move(file)) {
         value = parse(contents.bytes);
     }
     if (!value) {
-        platform::report("Best time file " + this->file + " is damaged; the next win replaces it",
+        platform::report("Best time file " + platform::shownPath(this->file) +
+                             " is damaged; the next win replaces it",
                          platform::Stream::Error);
     }
 }
@@ -94,6 +96,7 @@ void BestTime::recordWin(double timeLeft) {
     const std::string problem = platform::replaceFile(file, line);
     if (!problem.empty()) {
         reportWriteFailure("Best time cannot be kept in " +
-                           std::filesystem::path(file).parent_path().string() + ": " + problem);
+                           platform::shownPath(std::filesystem::path(file).parent_path().string()) +
+                           ": " + problem);
     }
 }

@@ -1,6 +1,7 @@
 #include "replay/ReplayFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/ShownText.h"
 #include "replay/ReplayText.h"
 
 #include <cerrno>
@@ -296,7 +297,8 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
         } else if (index == 3) {
             const std::optional<unsigned int> seed = ReplayText::seed(value);
             if (!seed) {
-                fault = "has a seed that is no number (\"" + value + "\")";
+                fault = "has a seed that is no number (\"" +
+                        platform::shownText(value, platform::kShownWordLength) + "\")";
                 return std::nullopt;
             }
             replay.seed = *seed;
@@ -346,7 +348,7 @@ std::optional<ReplayFile> ReplayFile::parse(const std::string& text, std::string
 }
 
 std::optional<ReplayFile> ReplayFile::load(const std::string& path, std::string& fault) {
-    const std::string name = "Replay " + path + ": ";
+    const std::string name = "Replay " + platform::shownPath(path) + ": ";
     const platform::FileContents contents =
         platform::readRegularFile(path, static_cast<std::size_t>(kMaxFileBytes));
     switch (contents.problem) {

@@ -1,33 +1,42 @@
 #include "replay/ReplayRecorder.h"
 
-#include <cerrno>
-#include <cstring>
+#include "platform/ShownText.h"
+
+namespace {
+
+std::string cannotRecordInto(const std::string& path, const std::string& problem) {
+    return "Cannot record into " + platform::shownPath(path) + " (" + problem + ")";
+}
+
+} // namespace
 
 std::unique_ptr<ReplayRecorder> ReplayRecorder::open(const std::string& path, std::string& fault) {
-    std::FILE* file = std::fopen(path.c_str(), "we");
-    if (file == nullptr) {
-        fault = "Cannot record into " + path + " (" + std::strerror(errno) + ")";
+    std::string problem;
+    std::unique_ptr<platform::PartialFile> file = platform::PartialFile::create(path, problem);
+    if (!file) {
+        fault = cannotRecordInto(path, problem);
         return nullptr;
     }
-    return std::unique_ptr<ReplayRecorder>(new ReplayRecorder(file));
+    return std::unique_ptr<ReplayRecorder>(new ReplayRecorder(path, std::move(file)));
 }
 
-ReplayRecorder::ReplayRecorder(std::FILE* file) : file(file) {}
+ReplayRecorder::ReplayRecorder(std::string path, std::unique_ptr<platform::PartialFile> file)
+    : path(std::move(path)), file(std::move(file)) {}
 
-ReplayRecorder::~ReplayRecorder() {
-    if (file != nullptr) {
-        std::fclose(file);
-    }
-}
+ReplayRecorder::~ReplayRecorder() = default;
 
 void ReplayRecorder::write(const std::string& text) {
-    if (file != nullptr && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-        failed = true;
-    }
+    file->append(text);
 }
 
-void ReplayRecorder::begin(const std::string& gameVersion, unsigned int seed, int tickRate) {
+bool ReplayRecorder::begin(const std::string& gameVersion, unsigned int seed, int tickRate) {
     write(ReplayFile::headerText(gameVersion, seed, tickRate));
+    if (!file->flush("")) {
+        faultLine = cannotRecordInto(path, file->problem());
+        file->discard();
+        return false;
+    }
+    return true;
 }
 
 void ReplayRecorder::add(const InputRecord& input) {
@@ -44,16 +53,19 @@ void ReplayRecorder::flushRun() {
 
 void ReplayRecorder::check(std::int64_t tick, std::uint64_t hash) {
     flushRun();
-    write(ReplayFile::checkLine(ReplayFile::Check{tick, hash}));
+    const ReplayFile::Check check{tick, hash};
+    write(ReplayFile::checkLine(check));
+    // Ended here for now: the next flush writes over this end line.
+    file->flush(ReplayFile::endLine(check));
 }
 
 bool ReplayRecorder::finish(std::int64_t tick, std::uint64_t hash) {
     flushRun();
-    write(ReplayFile::endLine(ReplayFile::Check{tick, hash}));
-    if (file != nullptr) {
-        failed = std::fflush(file) != 0 || failed;
-        failed = std::fclose(file) != 0 || failed;
-        file = nullptr;
+    const std::string problem = file->complete(ReplayFile::endLine(ReplayFile::Check{tick, hash}));
+    if (problem.empty()) {
+        return true;
     }
-    return !failed;
+    faultLine = cannotRecordInto(path, problem) + "; the recording so far is kept in " +
+                platform::shownPath(file->temporaryPath());
+    return false;
 }

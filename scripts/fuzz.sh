@@ -2,7 +2,8 @@
 # Builds the fuzz targets (fuzz/) with clang and the sanitizers into build-fuzz/, checks the
 # package list against that build, replays every input kept in tests/fuzz-regressions/, then
 # fuzzes each target for a bounded time, starting from seeds made from the generated game
-# data (scripts/fuzz-seeds.sh) and the kept inputs. Fails on a crash, a leak, a time-out or
+# data, the committed replays and files as the game writes them (scripts/fuzz-seeds.sh) and
+# the kept inputs. Fails on a crash, a leak, a time-out or
 # running out of memory; the input that did it is copied into
 # tests/fuzz-regressions/<target>/, to be committed with the fix so every later run replays
 # it.
@@ -14,10 +15,13 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 DATA="$ROOT/build/data"
 SECONDS_PER_TARGET="${1:-60}"
-TARGETS=(sound image model)
+TARGETS=(sound image model replay settings besttime bestrun)
 
-# Per target: the longest input (bytes) the fuzzer makes. The seeds are cut to fit.
-declare -A MAX_LEN=([sound]=65536 [image]=65536 [model]=131072)
+# Per target: the longest input (bytes) the fuzzer makes. The seeds are cut to fit. Our own
+# formats get a little more than the largest file their readers take (settings 16 KiB, best
+# time 4 KiB), so the refusal of a larger one is fuzzed too.
+declare -A MAX_LEN=([sound]=65536 [image]=65536 [model]=131072 [replay]=65536 [settings]=17408
+    [besttime]=5120 [bestrun]=65536)
 # An input slower than this many seconds is a hang; a run above this many megabytes of
 # memory is out of memory.
 TIMEOUT=20

@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "platform/UserFolder.h"
 
 #include <array>
@@ -136,6 +137,20 @@ std::vector<Entry> entries() {
     return all;
 }
 
+// The names of the entries that could not be read, as the line about them shows them: each
+// escaped and cut short, and only the first few of a file that is mostly damage.
+std::string shownNames(const std::vector<std::string>& names) {
+    constexpr std::size_t kShownNames = 8;
+    std::string shown;
+    for (std::size_t i = 0; i < names.size() && i < kShownNames; ++i) {
+        shown += (i > 0 ? ", " : "") + platform::shownText(names[i], platform::kShownWordLength);
+    }
+    if (names.size() > kShownNames) {
+        shown += " and " + std::to_string(names.size() - kShownNames) + " more";
+    }
+    return shown;
+}
+
 } // namespace
 
 std::string Settings::defaultFile() {
@@ -233,6 +248,57 @@ std::string Settings::text() const {
     return text;
 }
 
+std::string Settings::textOver(const std::string& previous) const {
+    if (previous.empty()) {
+        return text();
+    }
+    // Every entry as text() writes it, by name, in its order.
+    std::vector<std::pair<std::string, std::string>> lines;
+    {
+        std::istringstream own(text());
+        std::string line;
+        while (std::getline(own, line)) {
+            const std::string content = trimmed(line);
+            if (!content.empty() && content[0] != '#') {
+                lines.emplace_back(trimmed(content.substr(0, content.find('='))), line);
+            }
+        }
+    }
+    std::vector<bool> written(lines.size(), false);
+    std::string merged;
+    std::size_t start = 0;
+    while (start < previous.size()) {
+        const std::size_t end = previous.find('\n', start);
+        const std::string line =
+            previous.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? previous.size() : end + 1;
+        const std::string content = trimmed(line);
+        const std::size_t equals = content.find('=');
+        std::size_t entry = lines.size();
+        if (!content.empty() && content[0] != '#' && equals != std::string::npos) {
+            const std::string name = trimmed(content.substr(0, equals));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].first == name) {
+                    entry = i;
+                }
+            }
+        }
+        if (entry < lines.size()) {
+            merged += lines[entry].second + "\n";
+            written[entry] = true;
+        } else {
+            merged += line + "\n";
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!written[i]) {
+            merged += lines[i].second + "\n";
+        }
+    }
+    // A file the next start refuses as too large would lose everything.
+    return merged.size() <= kLargestFile ? merged : text();
+}
+
 Settings Settings::load(const std::string& file) {
     if (file.empty()) {
         return Settings();
@@ -242,17 +308,15 @@ Settings Settings::load(const std::string& file) {
         return Settings();
     }
     if (!contents) {
-        platform::report("Settings file " + file + " cannot be read; the defaults are used",
+        platform::report("Settings file " + platform::shownPath(file) +
+                             " cannot be read; the defaults are used",
                          platform::Stream::Error);
         return Settings();
     }
     Parsed parsed = parse(contents.bytes);
     if (!parsed.problems.empty()) {
-        std::string names;
-        for (const std::string& problem : parsed.problems) {
-            names += (names.empty() ? "" : ", ") + problem;
-        }
-        platform::report("Settings file " + file + ": " + names +
+        platform::report("Settings file " + platform::shownPath(file) + ": " +
+                             shownNames(parsed.problems) +
                              " cannot be read; the defaults are used there",
                          platform::Stream::Error);
     }
@@ -263,9 +327,12 @@ bool Settings::save(const std::string& file) const {
     if (file.empty()) {
         return false;
     }
-    const std::string problem = platform::replaceFile(file, text());
+    // Written over what the file holds now: the player's comments and other lines stay.
+    const platform::FileContents previous = platform::readRegularFile(file, kLargestFile);
+    const std::string problem =
+        platform::replaceFile(file, previous ? textOver(previous.bytes) : text());
     if (!problem.empty()) {
-        platform::report("Settings cannot be kept in " + file + ": " + problem,
+        platform::report("Settings cannot be kept in " + platform::shownPath(file) + ": " + problem,
                          platform::Stream::Error);
         return false;
     }

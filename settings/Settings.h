@@ -47,11 +47,18 @@ class Settings {
     static Parsed parse(const std::string& text);
     // The file's text: the header, then every entry.
     std::string text() const;
+    // The file's text written over `previous`, the text the file holds: every line of it as it
+    // was (the player's comments, entries this game does not know, lines it cannot read) but
+    // the entries of these settings, which take their values here, and those `previous` lacks
+    // added at its end. Just text() when `previous` is empty or the result would be too large
+    // to read back.
+    std::string textOver(const std::string& previous) const;
 
     // Reads `file` (empty: the defaults), naming in one line on standard error what could not
     // be read.
     static Settings load(const std::string& file);
-    // Replaces `file` with these settings; a failure is named in one line on standard error.
+    // Replaces `file` with these settings, kept over what it holds (textOver()); a failure is
+    // named in one line on standard error.
     bool save(const std::string& file) const;
 
     // Factors for the game: mouse speed, volumes and text size as shares of the default.

@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -34,20 +35,37 @@ TEST(CommandLineHelpTest, HelpAndVersionAnswerWithoutOpeningAWindow) {
         } else {
             EXPECT_EQ(firstLine, c.firstLine);
             // The usage names what a player needs to know.
-            for (const char* needed : {"-f", "--version", "Space", "Esc", "LIDORRA_SEED",
-                                       "XDG_DATA_HOME", "lidorra/best-time"}) {
+            for (const char* needed :
+                 {"-f", "--version", "--record FILE", "--replay FILE", "--fast", "Space", "Esc",
+                  "LIDORRA_SEED", "LIDORRA_DEMO", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                  "lidorra/best-time", "settings.ini"}) {
                 EXPECT_NE(game.output.find(needed), std::string::npos) << needed;
             }
         }
     }
 }
 
-TEST(CommandLineHelpTest, OtherArgumentsStillStartTheGame) {
-    // Unknown words are not questions: the game starts as before, and without its data folder
-    // it stops with its usual line.
+TEST(CommandLineHelpTest, OtherWordsStartTheGameAndUnknownOptionsAreNamed) {
+    // Words with one dash are the window's arguments, which ignore what they do not use: the
+    // game starts as before, and without its data folder it stops with its usual line. An
+    // unknown option (two dashes) is named before anything else happens.
+    const struct {
+        std::vector<std::string> args;
+        std::string output; // empty: anything but the usage
+    } cases[] = {
+        {{"-hv", "-v"}, ""},
+        {{"--helpme"}, "Unknown option --helpme (lidorra --help lists the options)\n"},
+        {{"--record", "--replay", "x.replay"}, "--record and --replay cannot be used together\n"},
+    };
     TempDir emptyFolder;
-    ChildProcess game(LIDORRA_BINARY, {"--helpme", "-hv", "-v"}, emptyFolder.path.string(),
-                      {{"DISPLAY", ""}});
-    EXPECT_EQ(game.wait(20.0), 1);
-    EXPECT_EQ(game.output.find("Usage:"), std::string::npos) << game.output;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        ChildProcess game(LIDORRA_BINARY, c.args, emptyFolder.path.string(), {{"DISPLAY", ""}});
+        EXPECT_EQ(game.wait(20.0), 1);
+        EXPECT_EQ(game.output.find("Usage:"), std::string::npos) << game.output;
+        if (!c.output.empty()) {
+            EXPECT_EQ(game.output, c.output);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(emptyFolder.path)) << "a file was written";
 }

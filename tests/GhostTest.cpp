@@ -246,3 +246,36 @@ TEST(BestRunFileTest, AMissingOrDamagedFileMeansNoGhostAndOneLine) {
         EXPECT_EQ(run.run().has_value(), c.run);
     }
 }
+
+TEST(BestRunFileTest, ARunOfAnotherVersionOrTickRateIsNoGhost) {
+    TempDir folder;
+    const std::string file = (folder.path / BestRun::kFileName).string();
+    const auto runOf = [](const std::string& version, int rate) {
+        return "LIDORRA-REPLAY\nformat 1\ngame " + version + "\nseed 267\ntickrate " +
+               std::to_string(rate) + "\ni 60 u\nh 60 0123456789abcdef\nend 60 0123456789abcdef\n";
+    };
+    const std::string refused = "; this is 1.0.0 at 60: no ghost until the next best time\n";
+    const struct {
+        std::string contents;
+        std::string line; // empty: kept, nothing said
+    } cases[] = {
+        {runOf("1.0.0", 60), ""},
+        {runOf("1.0.1", 60),
+         "Best run file " + file + " was played on version 1.0.1 at 60 ticks a second" + refused},
+        {runOf("1.0.0", 30),
+         "Best run file " + file + " was played on version 1.0.0 at 30 ticks a second" + refused},
+        {runOf("\x1b[2J", 120), "Best run file " + file +
+                                    " was played on version \\x1b[2J at 120 ticks a second" +
+                                    refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        folder.write(BestRun::kFileName, c.contents);
+        const ReportLines lines;
+        BestRun run(file, true);
+        ASSERT_TRUE(run.run().has_value());
+        run.refuseUnlike("1.0.0", 60);
+        EXPECT_EQ(lines.error(), c.line);
+        EXPECT_EQ(run.run().has_value(), c.line.empty());
+    }
+}

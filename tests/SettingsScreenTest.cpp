@@ -154,7 +154,10 @@ TEST_F(SettingsScreenTest, ClosingKeepsTheSettingsOnlyWhenThePlayerChangedSometh
     screen.press(GLFW_KEY_ENTER);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Settings::load(file()), settings);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the kept file is whole";
+    // The entry this game does not know is the player's: it stays, and is named as before.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Settings file " + file() +
+                  ": shoe_size cannot be read; the defaults are used there\n");
 }
 
 TEST_F(SettingsScreenTest, ThePointerFindsTheLineUnderIt) {

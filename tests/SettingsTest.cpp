@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -275,4 +276,56 @@ TEST(KeyBindingsTest, AKeyTakenOrKeptForACommandIsRefusedWithAReason) {
         }
         EXPECT_EQ(KeyBindings::keyCode(lower), key) << lower;
     }
+}
+
+TEST(SettingsTextTest, SavingKeepsThePlayersCommentsAndUnknownEntries) {
+    Settings settings;
+    settings.mouseSpeed = 250;
+    settings.soundOn = false;
+    // The entries as the game writes them, but for those a case names itself.
+    const auto entriesBut = [&](std::vector<std::string> left) {
+        std::istringstream own(settings.text());
+        std::string line;
+        std::string kept;
+        while (std::getline(own, line)) {
+            const std::string name = line.substr(0, line.find(' '));
+            if (line[0] != '#' && std::find(left.begin(), left.end(), name) == left.end()) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
+    };
+    const std::string comments(Settings::kLargestFile - 100, '#');
+    const struct {
+        const char* name;
+        std::string previous;
+        std::string saved;
+    } cases[] = {
+        {"no file", "", settings.text()},
+        {"comments, unknown entries and lines that are no entry",
+         "# my own note\n  mouse_speed=150\nfuture_option = 7\nnot an entry\n\n# last words",
+         "# my own note\nmouse_speed = 250\nfuture_option = 7\nnot an entry\n\n# last words\n" +
+             entriesBut({"mouse_speed"})},
+        {"an entry given twice", "sound = on\n# between\nsound = yes\n",
+         "sound = off\n# between\nsound = off\n" + entriesBut({"sound"})},
+        {"too large to read back with the entries added", comments + "\n", settings.text()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = settings.textOver(c.previous);
+        EXPECT_EQ(saved, c.saved);
+        const Settings::Parsed read = Settings::parse(saved);
+        EXPECT_EQ(read.settings, settings);
+    }
+}
+
+TEST_F(SettingsTest, ASavedFileKeepsWhatThePlayerWroteInIt) {
+    folder.write("lidorra/settings.ini", "# keys for my left hand\nkey_run = W\nmy_note = 1\n");
+    Settings settings = Settings::load(file());
+    EXPECT_EQ(settings.keys.key(KeyBindings::Run), GLFW_KEY_W);
+    settings.textSize = 150;
+    ASSERT_TRUE(settings.save(file()));
+    const std::string saved = support::contentsOf(file());
+    EXPECT_EQ(saved.rfind("# keys for my left hand\nkey_run = W\nmy_note = 1\n", 0), 0u) << saved;
+    EXPECT_EQ(Settings::load(file()), settings);
 }

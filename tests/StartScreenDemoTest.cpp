@@ -221,13 +221,21 @@ TEST_F(StartScreenDemoTest, ADemoThisBuildPlaysDifferentlyEndsQuietlyWithOneLine
 }
 
 TEST_F(StartScreenDemoTest, TheEnvironmentSwitchesItOffOrShortensTheWait) {
+    constexpr std::int64_t kLongWait = -1;
     const struct {
         const char* demo;   // LIDORRA_DEMO, nullptr: unset
         const char* after;  // LIDORRA_DEMO_AFTER
-        std::int64_t dueAt; // ticks; 0: no demo
+        std::int64_t dueAt; // ticks; 0: no demo; kLongWait: not within the default's wait
     } cases[] = {
-        {"0", "0.5", 0},   {"1", "0.5", 30}, {nullptr, "2", 120}, {nullptr, "no number", 1200},
+        {"0", "0.5", 0},
+        {"1", "0.5", 30},
+        {nullptr, "2", 120},
+        {nullptr, "no number", 1200},
         {"1", "-3", 1200},
+        // Waits too long for the tick count: held to the longest, not overflowed into none.
+        {nullptr, "1e18", kLongWait},
+        {nullptr, "1.7e308", kLongWait},
+        {nullptr, "1e400", 1200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.demo ? c.demo : "(unset)") + " " + c.after);
@@ -243,6 +251,11 @@ TEST_F(StartScreenDemoTest, TheEnvironmentSwitchesItOffOrShortensTheWait) {
         ASSERT_NE(made, nullptr);
         steps = std::make_unique<ReplaySteps>(input.get(), loop.get(), nullptr, "", nullptr);
         steps->offerDemo(std::move(made));
+        if (c.dueAt == kLongWait) {
+            ticks(1300);
+            EXPECT_FALSE(demo().playing());
+            continue;
+        }
         ticks(static_cast<int>(c.dueAt) - 1);
         EXPECT_FALSE(demo().playing());
         ticks(1);

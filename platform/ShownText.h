@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// Text from outside the game (a file name, a seed, an entry of a file, an environment
+// variable) as a line to the player shows it: control characters, quotes and backslashes
+// escaped (\n, \t, \", \\, \xHH), and cut with "..." where it would show more than `longest`
+// characters (escapes counted as they are shown), so the line
+// stays one short line whatever the text holds and nothing in it reaches the terminal as a
+// command.
+std::string shownText(const std::string& text, std::size_t longest);
+
+// Characters shown of a file name, and of a word (a seed, an entry's name or value).
+constexpr std::size_t kShownPathLength = 200;
+constexpr std::size_t kShownWordLength = 40;
+
+// A file name as a line shows it: shownText() cut at kShownPathLength.
+std::string shownPath(const std::string& path);
+
+} // namespace platform

@@ -1,0 +1,178 @@
+// Text from outside the game (file names, seeds, entries of the player's files, environment
+// variables, options) reaches the terminal only escaped and cut short: no line the game prints
+// holds a control character, whatever the player's names and files hold.
+
+#include "ChildProcess.h"
+#include "ReportLines.h"
+#include "TempDir.h"
+
+#include "app/ReplayOptions.h"
+#include "platform/ShownText.h"
+#include "replay/BestRun.h"
+#include "replay/BestTime.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+namespace {
+
+// Names a player or an attacker may give: a terminal command, a line break, other control
+// characters, a long run of them.
+const std::vector<std::string>& hostileNames() {
+    static const std::vector<std::string> names = {
+        "\x1b[2J\x1b[H",
+        "two\nlines",
+        "bell\a\bback\rreturn\x7f",
+        "tab\there \"quoted\" back\\slash",
+        std::string(3000, '\x1b'),
+    };
+    return names;
+}
+
+// What is wrong with `text` as lines on a terminal: a control character other than the line
+// end, or more than `lines` lines. Empty when nothing is.
+std::string unprintable(const std::string& text, std::size_t lines, std::size_t longest) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7f) {
+            return "a control character 0x" + std::to_string(byte) + " in: " + text;
+        }
+    }
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) != lines) {
+        return "not " + std::to_string(lines) + " line(s): " + text;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end - start > longest) {
+            return "a line of " + std::to_string(end - start) + " characters: " + text;
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+// A line may show a whole path of a few folders and a file name, and its own words.
+constexpr std::size_t kLongestLine = 600;
+
+} // namespace
+
+TEST(ShownTextTest, ControlCharactersAreEscapedAndLongTextIsCut) {
+    const struct {
+        std::string text;
+        std::size_t longest;
+        std::string shown;
+    } cases[] = {
+        {"plain name.replay", 40, "plain name.replay"},
+        {"\x1b[2J", 40, "\\x1b[2J"},
+        {"a\nb\tc\rd", 40, "a\\nb\\tc\\x0dd"},
+        {"\"quoted\" and \\", 40, "\\\"quoted\\\" and \\\\"},
+        {"del\x7f", 40, "del\\x7f"},
+        {"caf\xc3\xa9", 40, "caf\xc3\xa9"}, // UTF-8 stays as it is
+        {"abcdefgh", 5, "abcde..."},
+        {"abcde", 5, "abcde"},
+        {"\x1b\x1b", 5, "\\x1b..."}, // escapes count as shown, never cut in two
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(platform::shownText(c.text, c.longest), c.shown);
+    }
+}
+
+TEST(ShownTextTest, NoLineAboutAFileOfThePlayersHoldsAControlCharacter) {
+    TempDir folder;
+    std::mt19937 random(20261216u);
+    std::string noise(4000, '\0');
+    for (char& c : noise) {
+        c = static_cast<char>(random() & 0xff);
+    }
+    for (const std::string& hostile : hostileNames()) {
+        // A file name holds any byte but the slash; a long one is cut to what a name may be.
+        std::string name = hostile.substr(0, 200);
+        std::replace(name.begin(), name.end(), '/', '_');
+        SCOPED_TRACE(platform::shownText(name, 40));
+        const std::string path = (folder.path / name).string();
+        const std::string entryName = hostile + " = 1\n" + hostile.substr(0, 9) + "\n";
+        const struct {
+            const char* what;
+            std::string contents; // written to `path` first
+            std::function<void()> read;
+            std::size_t lines;
+        } cases[] = {
+            {"settings with hostile entries", "# ok\n" + entryName, [&] { Settings::load(path); },
+             1},
+            {"settings of random bytes", noise, [&] { Settings::load(path); }, 1},
+            {"a damaged best time", hostile, [&] { BestTime{path}; }, 1},
+            {"a damaged best run", hostile, [&] { BestRun(path, true); }, 1},
+            {"a best run with a hostile seed",
+             "LIDORRA-REPLAY\nformat 1\ngame 1\nseed " + hostile.substr(0, 40) +
+                 "\ntickrate 60\nend 0 0000000000000000\n",
+             [&] { BestRun(path, true); }, 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            folder.write(name, c.contents);
+            ReportLines lines;
+            c.read();
+            EXPECT_EQ(unprintable(lines.out() + lines.error(), c.lines, kLongestLine), "");
+        }
+        // Faults handed back as a line for the caller to print.
+        std::string fault;
+        ReplayFile::load((folder.path / "missing" / name).string(), fault);
+        EXPECT_EQ(unprintable(fault + "\n", 1, kLongestLine), "");
+        ReplayRecorder::open((folder.path / "missing" / name).string(), fault);
+        EXPECT_EQ(unprintable(fault + "\n", 1, kLongestLine), "");
+        const std::string option = "--" + hostile;
+        const char* argv[] = {"lidorra", option.c_str()};
+        EXPECT_EQ(unprintable(ReplayOptions::parse(2, argv).fault + "\n", 1, kLongestLine), "");
+    }
+}
+
+TEST(ShownTextTest, NoLineOfTheGameHoldsAControlCharacterWhateverItIsGiven) {
+    // The real game, stopped before its window opens (with no display it would stop there
+    // anyway), given hostile names on its command line and in its environment.
+    TempDir folder;
+    const std::string& clear = hostileNames()[0];
+    const std::string& twoLines = hostileNames()[1];
+    folder.write("seed.replay", "LIDORRA-REPLAY\nformat 1\ngame 1\nseed " + clear +
+                                    "\ntickrate 60\nend 0 0000000000000000\n");
+    folder.write(twoLines + ".replay", "LIDORRA-REPLAY\nformat 1\ngame 1\nseed 1\ntickrate 50\n"
+                                       "end 0 0000000000000000\n");
+    const std::string hostileFolder = (folder.path / clear).string();
+    folder.write(clear + "/lidorra/settings.ini", "\x1b[31m = red\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::pair<std::string, std::string>> environment;
+        std::size_t lines;
+    } cases[] = {
+        {{"--replay", (folder.path / (clear + twoLines)).string()}, {}, 1},
+        {{"--replay", (folder.path / "seed.replay").string()}, {}, 1},
+        {{"--replay", (folder.path / (twoLines + ".replay")).string()}, {}, 1},
+        {{"--record", (folder.path / "missing" / (clear + twoLines)).string()}, {}, 1},
+        {{"--" + twoLines}, {}, 1},
+        {{"--record", "--" + clear}, {}, 1},
+        // The settings are read before the window; the display's name is shown when it fails.
+        {{}, {{"XDG_CONFIG_HOME", hostileFolder}, {"DISPLAY", clear + twoLines}}, 3},
+        {{}, {{"LIDORRA_SEED", clear + twoLines}, {"DISPLAY", ""}}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::shownText(c.arguments.empty() ? "" : c.arguments.back(), 60));
+        std::map<std::string, std::string> variables = {{"DISPLAY", ""},
+                                                        {"XDG_DATA_HOME", folder.path.string()},
+                                                        {"XDG_CONFIG_HOME", folder.path.string()}};
+        for (const auto& [name, value] : c.environment) {
+            variables[name] = value;
+        }
+        const std::vector<std::pair<std::string, std::string>> environment(variables.begin(),
+                                                                           variables.end());
+        ChildProcess game(LIDORRA_BINARY, c.arguments, LIDORRA_DATA_DIR, environment);
+        EXPECT_EQ(game.wait(60.0), 1);
+        EXPECT_EQ(unprintable(game.output + game.errors, c.lines, kLongestLine), "");
+    }
+}
