@@ -1,35 +1,44 @@
-// Frame benchmark: builds the real game in a hidden window, starts a game and prints the
-// median milliseconds per frame and per pass, the start-up time and the peak memory. A floor
-// mode runs the same render targets and passes with one full-screen triangle each, so the
-// cost of the game's content shows as the ratio game / floor. Without a size it measures
-// 1024 x 768 and then 640 x 480, each in a block of its own from its "N frames at W x H" line
-// to its "game / floor per frame R" line. Then it times the simulation alone: a whole
-// 90-second game in ticks, with no drawing.
+// Frame benchmark: builds the real game in a hidden window and prints the median
+// milliseconds per frame and per pass, the start-up time and the peak memory. A floor mode
+// runs the same render targets and passes with one full-screen triangle each, so the cost of
+// the game's content shows as the ratio game / floor. Without a size it measures 1024 x 768
+// and then 640 x 480, each in a block of its own from its "N frames at W x H" line to its
+// "game / floor per frame R" line. Then it times the simulation alone: a whole 90-second game
+// in ticks, with no drawing.
+//
+// Each block draws two games. "game" plays a recorded game (tests/replays/win.replay: the cat
+// runs the path, the camera follows it, pickups are eaten) with its frames spread evenly over
+// the whole recording, as a player's frames are. "still" starts a game and draws it from the
+// start screen's view with the cat standing on the start ball: the camera does not move, which
+// flatters whatever keeps work from one frame to the next. Each has its ratio to the floor.
 //
 // "CPU per frame" is the main thread's processor time for one game frame, passes timed as
 // above. Under a real GPU or llvmpipe it leaves out the driver's other threads; run with
 // GALLIUM_NOOP=1 (Mesa's driver that takes every GL call and draws nothing) it is the cost a
 // player with a GPU pays on the processor.
 //
-// With LIDORRA_BENCH_OBJECTS=1 each block also draws its frames once more with glFinish
-// after every object and lists, per pass, the milliseconds per frame of each model file (all
-// its instances summed), the costliest first.
+// With LIDORRA_BENCH_OBJECTS=1 each block also plays the recorded game once more with
+// glFinish after every object and lists, per pass, the milliseconds per frame of each model
+// file (all its instances summed), the costliest first.
 //
 // Run from the data folder: ../build/bench/frame_benchmark [frames [width height]]
 
 #include "audio/SoundHandler.h"
+#include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
+#include "input/ReplaySteps.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
+#include "replay/ReplayFile.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -41,6 +50,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -183,7 +193,8 @@ void timeTicks(orvel::loop::FrameSteps& frameSteps, orvel::loop::LoopHelper* loo
 struct GameFigures {
     double startupMs = 0.0;
     double firstStartMs = 0.0;
-    double cpuPerFrameMs = 0.0;
+    double cpuPerFrameMs = 0.0;      // the recorded game
+    double stillCpuPerFrameMs = 0.0; // the still camera
     double ticksPerSecond = 0.0;
     double gameMs = 0.0;
 };
@@ -211,53 +222,130 @@ void drawFrame(GLFWwindow* window, orvel::loop::LoopHelper& loop, PassTimer& tim
     });
 }
 
-void runGame(GLFWwindow* window, int frames, bool simulate, PassTimer& timer,
-             GameFigures& figures) {
-    const Clock::time_point start = Clock::now();
-    auto sound = std::make_unique<SoundHandler>();
-    auto loop = std::make_unique<orvel::loop::LoopHelper>(window, sound.get());
-    auto input = std::make_unique<orvel::loop::InputHandler>(window, loop.get(), sound.get());
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFinish();
-    figures.startupMs = millisecondsSince(start);
+// The game as the entry point builds it, with its sound and input.
+struct Game {
+    Game(GLFWwindow* window, unsigned int seed)
+        : sound(std::make_unique<SoundHandler>()),
+          loop(std::make_unique<orvel::loop::LoopHelper>(window, sound.get(), seed)),
+          input(std::make_unique<orvel::loop::InputHandler>(window, loop.get(), sound.get())) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+    }
+    ~Game() {
+        steps.reset();
+        input.reset();
+        loop.reset();
+        sound.reset();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    // The first S as a player presses it: the key callback starts the game and its music.
-    const Clock::time_point press = Clock::now();
-    orvel::loop::onKey(window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
-    figures.firstStartMs = millisecondsSince(press);
-    orvel::loop::FrameSteps frameSteps(input.get(), loop.get());
-    const double frameTime = 1.0 / 60.0;
+    std::unique_ptr<SoundHandler> sound;
+    std::unique_ptr<orvel::loop::LoopHelper> loop;
+    std::unique_ptr<orvel::loop::InputHandler> input;
+    std::unique_ptr<orvel::loop::FrameSteps> steps;
+    double frameTime = 1.0 / 60.0; // game seconds each frame advances
+};
+
+// Draws `frames` frames of `game`, each advanced by its frame time first; returns the median
+// processor time of the main thread per frame.
+double timeFrames(GLFWwindow* window, Game& game, int frames, PassTimer& timer) {
     std::vector<double> cpu;
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point frame = Clock::now();
         const double cpuStart = threadCpuMilliseconds();
-        frameSteps.advance(frameTime);
-        drawFrame(window, *loop, timer, nullptr);
+        game.steps->advance(game.frameTime);
+        drawFrame(window, *game.loop, timer, nullptr);
         cpu.push_back(threadCpuMilliseconds() - cpuStart);
         timer.samples["frame"].push_back(millisecondsSince(frame));
     }
     timer.order.push_back("frame");
-    figures.cpuPerFrameMs = median(cpu);
+    return median(cpu);
+}
+
+// The recorded game the benchmark plays, read once.
+const ReplayFile& recordedGame() {
+    static const ReplayFile replay = [] {
+        std::string fault;
+        std::optional<ReplayFile> loaded = ReplayFile::load(LIDORRA_BENCH_REPLAY, fault);
+        if (!loaded) {
+            std::printf("%s\n", fault.c_str());
+            std::exit(1);
+        }
+        return std::move(*loaded);
+    }();
+    return replay;
+}
+
+// The recorded game, built afresh and set to cover the whole recording in `frames` frames.
+std::unique_ptr<Game> replayedGame(GLFWwindow* window, int frames) {
+    const ReplayFile& replay = recordedGame();
+    auto game = std::make_unique<Game>(window, replay.seed);
+    game->loop->keepNoResults();
+    game->steps = std::make_unique<orvel::loop::ReplaySteps>(
+        game->input.get(), game->loop.get(), &replay, LIDORRA_BENCH_REPLAY, nullptr);
+    // Never more than a frame may advance, so no tick of the recording is dropped.
+    game->frameTime = std::min(static_cast<double>(replay.end.tick) /
+                                   orvel::loop::FrameSteps::kTicksPerSecond / frames,
+                               orvel::loop::FrameSteps::kMaxFrameGameTime);
+    return game;
+}
+
+// The still camera: the start screen's game, started by the first S as a player presses it
+// (the key callback starts the game and its music), then left standing on the start ball.
+// Its construction and first S are the block's start-up figures.
+std::unique_ptr<Game> stillGame(GLFWwindow* window, GameFigures& figures) {
+    const Clock::time_point start = Clock::now();
+    auto game = std::make_unique<Game>(window, GamePath::layoutSeed());
+    glFinish();
+    figures.startupMs = millisecondsSince(start);
+
+    const Clock::time_point press = Clock::now();
+    orvel::loop::onKey(window, GLFW_KEY_S, 0, GLFW_PRESS, 0);
+    figures.firstStartMs = millisecondsSince(press);
+    game->steps = std::make_unique<orvel::loop::FrameSteps>(game->input.get(), game->loop.get());
+    return game;
+}
+
+// Plays the recorded game again with every object timed, and lists the objects.
+void timeObjects(GLFWwindow* window, int frames) {
+    std::unique_ptr<Game> game = replayedGame(window, frames);
+    ObjectTimer objectTimer;
+    objectTimer.watch(*game->loop);
+    PassTimer unused;
+    for (int i = 0; i < frames; ++i) {
+        game->steps->advance(game->frameTime);
+        drawFrame(window, *game->loop, unused, &objectTimer);
+    }
+    game->loop->beforeObjectDraw = nullptr;
+    game->loop->afterObjectDraw = nullptr;
+    objectTimer.print(frames);
+}
+
+// Both games of a block, timed into `replayed` and `still`; then, when `simulate` is set,
+// the simulation alone.
+void runGames(GLFWwindow* window, int frames, bool simulate, PassTimer& replayed, PassTimer& still,
+              GameFigures& figures) {
+    {
+        std::unique_ptr<Game> game = stillGame(window, figures);
+        figures.stillCpuPerFrameMs = timeFrames(window, *game, frames, still);
+        if (simulate) {
+            timeTicks(*game->steps, game->loop.get(), figures.ticksPerSecond, figures.gameMs);
+        }
+    }
+    {
+        std::unique_ptr<Game> game = replayedGame(window, frames);
+        figures.cpuPerFrameMs = timeFrames(window, *game, frames, replayed);
+        // A game that left its recording would be timed on frames no player saw.
+        const auto& steps = dynamic_cast<const orvel::loop::ReplaySteps&>(*game->steps);
+        if (!steps.divergence().empty()) {
+            std::printf("%s\n", steps.divergence().c_str());
+        }
+    }
     const char* objects = std::getenv(kObjectsVariable);
     if (objects != nullptr && std::string(objects) == "1") {
-        ObjectTimer objectTimer;
-        objectTimer.watch(*loop);
-        PassTimer unused;
-        for (int i = 0; i < frames; ++i) {
-            frameSteps.advance(frameTime);
-            drawFrame(window, *loop, unused, &objectTimer);
-        }
-        loop->beforeObjectDraw = nullptr;
-        loop->afterObjectDraw = nullptr;
-        objectTimer.print(frames);
+        timeObjects(window, frames);
     }
-    if (simulate) {
-        timeTicks(frameSteps, loop.get(), figures.ticksPerSecond, figures.gameMs);
-    }
-    input.reset();
-    loop.reset();
-    sound.reset();
 }
 
 // The same targets and passes, each drawing one full-screen triangle.
@@ -333,14 +421,15 @@ void runFloor(GLFWwindow* window, int frames, int width, int height, PassTimer& 
     glDeleteVertexArrays(1, &vao);
 }
 
-// One block: the game and the floor at `width` x `height`, printed from its size line to its
+// One block: both games and the floor at `width` x `height`, printed from its size line to its
 // ratio line.
 void measure(int frames, int width, int height, bool simulate, GameFigures& figures) {
     GLFWwindow* window = openWindow(width, height);
     std::printf("%d frames at %d x %d\n", frames, width, height);
     std::fflush(stdout);
     PassTimer game;
-    runGame(window, frames, simulate, game, figures);
+    PassTimer still;
+    runGames(window, frames, simulate, game, still, figures);
     PassTimer floor;
     runFloor(window, frames, width, height, floor);
 
@@ -350,9 +439,13 @@ void measure(int frames, int width, int height, bool simulate, GameFigures& figu
     std::printf("first S key            %8.2f ms\n", figures.firstStartMs);
     game.print("game");
     std::printf("game   CPU per frame          %8.2f ms (main thread)\n", figures.cpuPerFrameMs);
+    still.print("still");
+    std::printf("still  CPU per frame          %8.2f ms (main thread)\n",
+                figures.stillCpuPerFrameMs);
     floor.print("floor");
     std::printf("peak memory            %8.1f MiB (so far in this run)\n",
                 usage.ru_maxrss / 1024.0);
+    std::printf("still / floor per frame %7.2f\n", still.total("frame") / floor.total("frame"));
     std::printf("game / floor per frame %8.2f\n", game.total("frame") / floor.total("frame"));
     std::fflush(stdout);
     glfwDestroyWindow(window);

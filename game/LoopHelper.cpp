@@ -10,6 +10,7 @@
 #include "passes/FrameBufferQuad.h"
 #include "passes/FrameUniforms.h"
 #include "passes/Frustum.h"
+#include "passes/ShadowCache.h"
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
@@ -118,6 +119,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     createScreenTargets();
     shadowMap =
         new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
+    shadowCache = std::make_unique<orvel::scene::ShadowCache>();
     text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
     gameState = new GameState(world, text, soundHandler);
     bestTime = std::make_unique<BestTime>();
@@ -140,6 +142,7 @@ LoopHelper::~LoopHelper() {
     delete skyBox;
     skyBox = nullptr;
     deleteScreenTargets();
+    shadowCache.reset();
     delete shadowMap;
     shadowMap = nullptr;
     delete gameState;
@@ -520,6 +523,7 @@ void LoopHelper::resizeTo(int width, int height, double now) {
         delete shadowMap;
         shadowMap = nullptr; // the old map's memory goes before the new one is taken
         shadowMap = new orvel::scene::ShadowMapBuffer(debugView, drawnWidth, drawnHeight);
+        shadowCache = std::make_unique<orvel::scene::ShadowCache>();
     }
 }
 
@@ -603,18 +607,19 @@ void LoopHelper::renderShadowPass() {
     Shader* cutOutDepthProgram = shaderManager->getShader(kCutOutDepthProgram);
     const GLint minFilter = textureMinFilter();
     const GLint magFilter = textureSampling == 1 ? GL_LINEAR : GL_NEAREST;
-    shadowMap->bindForShadowPass();
-    {
-        for (orvel::scene::SceneObject* object : visibleObjects) {
+    // The casters that never move stay in the map from frame to frame: only what moved, came
+    // or left is drawn.
+    shadowCache->draw(
+        *shadowMap, visibleObjects, {lightSpaceMatrix, minFilter, magFilter, wireFrame},
+        [&](orvel::scene::SceneObject* object) {
             auto* model = dynamic_cast<orvel::scene::Model*>(object);
-            const bool cutOut = model != nullptr && model->hasCutOuts();
-            if (cutOut) {
-                // Its cut-outs are read as the scene will read them, from the first frame.
+            if (model != nullptr && model->hasCutOuts()) {
+                // Its cut-outs are read as the scene will read them, from the
+                // first frame.
                 object->setTextureFilter(minFilter, magFilter);
             }
             watched(object, [&] { object->drawDepth(depthProgram, cutOutDepthProgram); });
-        }
-    }
+        });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The passes that follow draw into the off-screen targets.
     glViewport(0, 0, drawnWidth, drawnHeight);

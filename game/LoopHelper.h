@@ -32,6 +32,7 @@ class Camera;
 class FrameBufferQuad;
 class Model;
 class SceneObject;
+class ShadowCache;
 class ShadowMapBuffer;
 class SkyBox;
 class Text;
@@ -253,6 +254,8 @@ class LoopHelper {
     int windowedY = 0;
     int windowedWidth = 0;
     int windowedHeight = 0;
+    // What the shadow map keeps of the casters that never move; one for each map.
+    std::unique_ptr<orvel::scene::ShadowCache> shadowCache;
     // The marking a harmful mouse carries when the player asks for it; loaded then.
     std::unique_ptr<orvel::scene::Model> marking;
     std::unique_ptr<OverlayLayers> overlays; // the text over the scene and the HUD

@@ -66,13 +66,17 @@ glm::ivec2 ShadowMapBuffer::shadowSizeFor(int screenWidth, int screenHeight, int
 }
 
 void ShadowMapBuffer::bindForShadowPass() {
+    bindKeepingDepth();
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMapBuffer::bindKeepingDepth() {
     glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
     // Only back faces (seen from the lamp) go into the map, which keeps lit front faces from
     // shadowing themselves.
     glCullFace(GL_FRONT);
     glViewport(0, 0, shadowWidth, shadowHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 glm::ivec2 ShadowMapBuffer::driverLimits() {

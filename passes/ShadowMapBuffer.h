@@ -30,6 +30,8 @@ class ShadowMapBuffer {
     // Prepares the depth pass: front faces culled, viewport on the map, its framebuffer bound
     // and its depth cleared.
     void bindForShadowPass();
+    // The same, keeping the depth the map holds: what is drawn now goes over it.
+    void bindKeepingDepth();
 
     // Not owned; "DepthBufferDebug", kept for showing the map while debugging (through a
     // sampler object without depth comparison, as the texture compares).

@@ -22,6 +22,13 @@ Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> ind
     : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)) {
     checkProgram(shader);
     setupMesh();
+    if (!this->vertices.empty()) {
+        low = high = this->vertices.front().position;
+        for (const Vertex& vertex : this->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+    }
     // The programs name their maps by kind and count: "material.texture_diffuse1", ...
     int diffuse = 0;
     int specular = 0;

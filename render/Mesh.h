@@ -37,6 +37,10 @@ class Mesh {
 
     // Its diffuse texture has texels the programs cut out (worked out as it is built).
     bool hasCutOuts() const { return cutOuts; }
+    // The corners of the box around its vertices, in its model's space (worked out as it is
+    // built; both the origin when it has none).
+    const glm::vec3& lowCorner() const { return low; }
+    const glm::vec3& highCorner() const { return high; }
 
     // Ends the program with a line when `shader`'s program reads no position or no normal.
     static void checkProgram(Shader* shader);
@@ -52,6 +56,8 @@ class Mesh {
 
   private:
     bool cutOuts = false;
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
 
     // Creates the buffers and the vertex array and records the attribute layout.
     void setupMesh();
