@@ -127,14 +127,18 @@ std::string GameState::hudTimeText(double timeLeft) {
     return buffer;
 }
 
-void GameState::drawHud() {
+std::vector<orvel::scene::PlacedLine> GameState::hudLines() const {
     // Larger text moves the lines apart, and down by as much as the letters grow above the
     // first baseline, so they neither overlap nor leave the window.
     const float drop = (hudScale - 1.0f) * static_cast<float>(text->pixelHeight) /
                        static_cast<float>(text->height);
-    text->fontScale = hudScale;
-    text->drawText(hudTimeText(timeLeft), 0.001f, 0.001f + drop);
-    text->drawText("Mice left: " + std::to_string(miceLeft), 0.001f, 0.05f * hudScale + drop);
-    text->drawText("Life left: " + std::to_string(lives), 0.001f, 0.1f * hudScale + drop);
-    text->fontScale = 1.0f;
+    return {{hudTimeText(timeLeft), 0.001f, 0.001f + drop, hudScale},
+            {"Mice left: " + std::to_string(miceLeft), 0.001f, 0.05f * hudScale + drop, hudScale},
+            {"Life left: " + std::to_string(lives), 0.001f, 0.1f * hudScale + drop, hudScale}};
+}
+
+void GameState::drawHud() {
+    for (const orvel::scene::PlacedLine& line : hudLines()) {
+        text->drawLine(line);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class World;
 class SoundHandler;
@@ -8,6 +9,7 @@ namespace orvel {
 namespace scene {
 class SceneObject;
 class Text;
+struct PlacedLine;
 } // namespace scene
 } // namespace orvel
 
@@ -32,7 +34,9 @@ class GameState {
     // True once every mouse is caught without the game being lost in the same step (a loss
     // outranks a win).
     bool isWon() const;
-    // Draws the time, mice and lives lines in the top-left corner.
+    // The time, mice and lives lines in the top-left corner, as drawn.
+    std::vector<orvel::scene::PlacedLine> hudLines() const;
+    // Draws them.
     void drawHud();
     // Puts a new game back to its start values, standing on the start ball.
     void restart();

@@ -700,6 +700,16 @@ void LoopHelper::renderOverlays() {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
+std::vector<orvel::scene::PlacedLine> LoopHelper::overlayLines() const {
+    std::vector<orvel::scene::PlacedLine> lines;
+    if (!phase.settingsOpen()) {
+        lines = gameState->hudLines();
+    }
+    const std::vector<orvel::scene::PlacedLine> over = overlays->placedLines(overlayLayers());
+    lines.insert(lines.end(), over.begin(), over.end());
+    return lines;
+}
+
 OverlayLayers::Layers LoopHelper::overlayLayers() const {
     OverlayLayers::Layers layers;
     const bool settingsShown = phase.settingsOpen();

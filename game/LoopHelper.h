@@ -109,6 +109,8 @@ class LoopHelper {
     // height from the top): resting there chooses the line under it, a click or wheel step
     // changes it one step in `direction` (-1 back, +1 on).
     void pointOnSettings(float y);
+    // Every line of text the next frame draws over its scene, HUD first, in its place.
+    std::vector<orvel::scene::PlacedLine> overlayLines() const;
     void clickOnSettings(float y, int direction);
     // The settings screen is open.
     bool settingsOpen() const { return phase.settingsOpen(); }

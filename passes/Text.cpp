@@ -147,14 +147,16 @@ void Text::drawGlyphs(const std::string& text, float x, float y, float reach) {
         if (glyph.size.x == 0 || glyph.size.y == 0) {
             continue; // a space: no ink, no outline
         }
-        // The quad grown by the reach, its texture coordinates beyond the bitmap alike (the
+        // The quad grown by the reach and a pixel more, for the outline's soft rim around
+        // the bitmap's edge texels; its texture coordinates beyond the bitmap alike (the
         // program reads no coverage there); v = 0 is the bitmap's top row.
-        const float du = reach / w;
-        const float dv = reach / h;
-        const float left = xpos - reach;
-        const float right = xpos + w + reach;
-        const float bottom = ypos - reach;
-        const float top = ypos + h + reach;
+        const float grow = reach > 0.0f ? reach + 1.0f : 0.0f;
+        const float du = grow / w;
+        const float dv = grow / h;
+        const float left = xpos - grow;
+        const float right = xpos + w + grow;
+        const float bottom = ypos - grow;
+        const float top = ypos + h + grow;
         const GLfloat vertices[kGlyphQuadVertices][kGlyphFloatsPerVertex] = {
             {left, top, -du, -dv},
             {left, bottom, -du, 1.0f + dv},
@@ -168,7 +170,7 @@ void Text::drawGlyphs(const std::string& text, float x, float y, float reach) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Text::drawQuad(const GLfloat (&vertices)[6][4]) {
+void Text::drawQuad(const float (&vertices)[6][4]) {
     glBindVertexArray(VAO);
     glBindBuffer(GL_ARRAY_BUFFER, VBO);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
@@ -200,7 +202,17 @@ void Text::drawPanel(float x, float y, float w, float h, const glm::vec4& color)
 }
 
 float Text::centredX(const std::string& text) const {
-    return 0.5f - advance(text) * fontScale / (2.0f * static_cast<float>(width));
+    return centredX(text, fontScale);
+}
+
+float Text::centredX(const std::string& text, float scale) const {
+    return 0.5f - advance(text) * scale / (2.0f * static_cast<float>(width));
+}
+
+void Text::drawLine(const PlacedLine& line) {
+    fontScale = line.scale;
+    drawText(line.text, line.x, line.y);
+    fontScale = 1.0f;
 }
 
 float Text::scaleToFit(const std::string& text, float scale, float share) const {

@@ -19,6 +19,15 @@ struct Glyph {
     GLuint advance;     // horizontal pen advance in 1/64 pixel
 };
 
+// A line of text as it is drawn: the string, where (window fractions, x from the left edge,
+// y from the top edge) and at what font scale.
+struct PlacedLine {
+    std::string text;
+    float x = 0.0f;
+    float y = 0.0f;
+    float scale = 1.0f;
+};
+
 // Draws strings over the frame from a glyph cache built once with FreeType. Positions are
 // fractions of the window: x from the left edge, y from the top edge.
 class Text {
@@ -55,9 +64,12 @@ class Text {
     void drawPanel(float x, float y, float w, float h, const glm::vec4& color);
     // How far the outline reaches beyond the glyphs, in pixels, at the current `fontScale`.
     float outlinePixels() const;
-    // The x at which `text`, drawn at the current `fontScale`, sits in the middle of the
-    // window: half its advance left of the centre, whatever the window's shape.
+    // Draws `line` at its place and scale; leaves the font scale at 1.
+    void drawLine(const PlacedLine& line);
+    // The x at which `text`, drawn at the current `fontScale` (or at `scale`), sits in the
+    // middle of the window: half its advance left of the centre, whatever the window's shape.
     float centredX(const std::string& text) const;
+    float centredX(const std::string& text, float scale) const;
     // The largest scale up to `scale` at which `text` takes at most `share` of the window's
     // width.
     float scaleToFit(const std::string& text, float scale, float share) const;
@@ -70,8 +82,8 @@ class Text {
     // The outline's colour, its alpha the share it takes over the picture where it is solid.
     static constexpr float kOutlineAlpha = 1.0f;
     // The outline's reach: this share of the glyphs' pixel height, and at least kThinnest.
-    static constexpr float kOutlineShare = 0.08f;
-    static constexpr float kThinnestOutline = 1.0f; // pixels
+    static constexpr float kOutlineShare = 0.1f;
+    static constexpr float kThinnestOutline = 2.0f; // pixels
 
     float fontScale;
     glm::vec4 textColor;
@@ -91,7 +103,7 @@ class Text {
     // outline when `reach` is above 0, the glyphs themselves at 0.
     void drawGlyphs(const std::string& text, float x, float y, float reach);
     // Draws one quad of the program's (x, y, u, v) vertices.
-    void drawQuad(const GLfloat (&vertices)[6][4]);
+    void drawQuad(const float (&vertices)[6][4]);
     // The pen's advance over `text` in pixels at scale 1.
     float advance(const std::string& text) const;
     // Rasterises codes 0..127 of `face` (an FT_Face) into one texture each; false when a

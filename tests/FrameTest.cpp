@@ -371,11 +371,11 @@ TEST_F(FrameTest, WireFrameDrawsLinesAndSwitchesBack) {
 
 TEST_F(FrameTest, WithoutTransparencyTheFrameIsStillWholeWithItsSky) {
     open();
+    loop->text->outlined = false; // the letters' dark outlines are no missing parts
     const Screenshot blended = frame("blended");
     press(GLFW_KEY_F9);
     ASSERT_FALSE(loop->transparency);
     loop->statusMessage->secondsLeft = 0.0;
-    loop->text->outlined = false; // the letters' dark outlines are no missing parts
     const Screenshot opaque = frame("opaque");
     // The sky and the far side of the pool look the same; only what blends differs.
     EXPECT_LT(changed(blended, opaque, 0, height / 3), 0.05);

@@ -3,6 +3,7 @@
 #include "passes/Text.h"
 
 #include <string>
+#include <vector>
 
 // The list of controls and render toggles drawn over the lower part of the scene (F1).
 class HelpOverlay {
@@ -26,8 +27,10 @@ class HelpOverlay {
     explicit HelpOverlay(orvel::scene::Text* text);
     virtual ~HelpOverlay() = default;
 
-    // Draws its panel, then every line: controls on the left, render toggles from the middle
-    // to the right. Restores the font scale to 1.0.
+    // Every line in its place: controls on the left, render toggles from the middle to the
+    // right.
+    std::vector<orvel::scene::PlacedLine> lines() const;
+    // Draws its panel, then the lines. Restores the font scale to 1.0.
     void draw();
 
     orvel::scene::Text* text; // not owned

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "passes/Text.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 class HelpOverlay;
 class SettingsScreen;
-namespace orvel {
-namespace scene {
-class Text;
-}
-} // namespace orvel
 
 // The text drawn over the scene after the HUD, in one order from the bottom up: the notice of
 // the moment, the prompts of the start screen or the demo, "GAME PAUSED", the frame rate, then
@@ -42,11 +40,20 @@ class OverlayLayers {
     explicit OverlayLayers(orvel::scene::Text* text);
 
     void draw(const Layers& layers) const;
+    // Every line `layers` shows, in its place, from the bottom up (the HUD's are the caller's).
+    std::vector<orvel::scene::PlacedLine> placedLines(const Layers& layers) const;
+    // A notice centred at height `y`, and the frame-rate line, as they are drawn.
+    orvel::scene::PlacedLine notice(const std::string& line, float y) const;
+    static orvel::scene::PlacedLine frameRate(int fps);
     // The frame-rate line in the top-right corner.
     void drawFrameRate(int fps) const;
     // A notice centred in the window at height `y`.
     void drawNotice(const std::string& notice, float y) const;
 
   private:
+    // The lines under a screen: the notices and prompts (left out while the help is shown)
+    // and the frame rate.
+    std::vector<orvel::scene::PlacedLine> centredAndCorner(const Layers& layers) const;
+
     orvel::scene::Text* text; // not owned
 };

@@ -246,33 +246,38 @@ std::vector<std::string> SettingsScreen::lines() const {
     return all;
 }
 
-void SettingsScreen::draw(orvel::scene::Text* text) const {
-    text->fontScale = kFontScale;
+std::vector<orvel::scene::PlacedLine>
+SettingsScreen::placedLines(const orvel::scene::Text& text) const {
     const std::vector<std::string> all = lines();
     // The entries share one left edge, that of the widest, so the column stays put as
-    // values change length.
+    // values change length; the hint below them is centred.
     float left = 1.0f;
     for (const std::string& line : all) {
-        left = std::min(left, text->centredX(line));
+        left = std::min(left, text.centredX(line, kFontScale));
     }
-    const auto lineY = [](std::size_t i, bool last) {
-        return kFirstEntryY + kEntrySpacing * static_cast<float>(i) + (last ? 0.02f : 0.0f);
-    };
-    // The panel reaches from above the title to below the last line's baseline.
-    const float glyphHeight =
-        static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
-    const float panelLeft = std::max(0.0f, left - kPanelMargin);
-    const float panelTop = std::max(0.0f, kTitleY - kPanelMargin);
-    const float panelBottom = lineY(all.size() - 1, true) + glyphHeight + kPanelMargin;
-    text->drawPanel(panelLeft, panelTop, 1.0f - 2.0f * panelLeft, panelBottom - panelTop,
-                    glm::vec4(kPanelShade, kPanelShade, kPanelShade, kPanelAlpha));
-
-    text->fontScale = kTitleScale;
-    text->drawText(kTitle, text->centredX(kTitle), kTitleY);
-    text->fontScale = kFontScale;
+    std::vector<orvel::scene::PlacedLine> placed;
+    placed.push_back({kTitle, text.centredX(kTitle, kTitleScale), kTitleY, kTitleScale});
     for (std::size_t i = 0; i < all.size(); ++i) {
         const bool last = i + 1 == all.size();
-        text->drawText(all[i], last ? text->centredX(all[i]) : left, lineY(i, last));
+        const float y =
+            kFirstEntryY + kEntrySpacing * static_cast<float>(i) + (last ? 0.02f : 0.0f);
+        placed.push_back({all[i], last ? text.centredX(all[i], kFontScale) : left, y, kFontScale});
     }
-    text->fontScale = 1.0f;
+    return placed;
+}
+
+void SettingsScreen::draw(orvel::scene::Text* text) const {
+    const std::vector<orvel::scene::PlacedLine> placed = placedLines(*text);
+    // The panel reaches from above the title to below the last line's baseline, and as far
+    // out as the entries' column.
+    const float glyphHeight =
+        static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
+    const float panelLeft = std::max(0.0f, placed[1].x - kPanelMargin);
+    const float panelTop = std::max(0.0f, kTitleY - kPanelMargin);
+    const float panelBottom = placed.back().y + glyphHeight + kPanelMargin;
+    text->drawPanel(panelLeft, panelTop, 1.0f - 2.0f * panelLeft, panelBottom - panelTop,
+                    glm::vec4(kPanelShade, kPanelShade, kPanelShade, kPanelAlpha));
+    for (const orvel::scene::PlacedLine& line : placed) {
+        text->drawLine(line);
+    }
 }

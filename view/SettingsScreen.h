@@ -8,7 +8,8 @@
 namespace orvel {
 namespace scene {
 class Text;
-}
+struct PlacedLine;
+} // namespace scene
 } // namespace orvel
 
 // The settings screen over the scene, on a dark panel: one line per setting, the arrows choose
@@ -78,7 +79,9 @@ class SettingsScreen {
     std::vector<std::string> lines() const;
     const std::string& message() const { return note; }
 
-    // Draws the screen with the game's text, centred.
+    // The title, the entries and the hint in their places for `text`'s window.
+    std::vector<orvel::scene::PlacedLine> placedLines(const orvel::scene::Text& text) const;
+    // Draws the screen with the game's text, centred, on its panel.
     void draw(orvel::scene::Text* text) const;
 
   private:

@@ -17,7 +17,7 @@ out vec4 color;
 // still shows as letters instead of filled boxes.
 const float kMinCoverage = 0.02;
 // The outline is solid from this much of the glyph's coverage within its reach.
-const float kSolidOutline = 0.35;
+const float kSolidOutline = 0.25;
 const float kTau = 6.2831853;
 
 // The glyph's coverage at `uv`; none beyond its bitmap.
@@ -34,7 +34,8 @@ float grownCoverage(vec2 uv, float reach) {
     vec2 texel = 1.0 / vec2(textureSize(glyph, 0));
     float most = coverageAt(uv);
     for (int ring = 1; ring <= 3; ++ring) {
-        float radius = reach * float(ring) / 3.0;
+        // Half a texel further out than the reach: the rim is solid up to the reach.
+        float radius = reach * float(ring) / 3.0 + 0.5;
         int samples = 4 + 4 * ring;
         for (int i = 0; i < samples; ++i) {
             float angle = kTau * (float(i) + 0.5 * float(ring)) / float(samples);
