@@ -83,8 +83,9 @@ TEST(ReplayFileTest, ARecordingReadsBackTickForTick) {
     }
     // Equal ticks are written once a run, split where a hash falls: the 70 idle ticks are
     // a run of 60, the hash, and a run of 10.
-    EXPECT_EQ(replay->runs[0].ticks, 60);
-    EXPECT_EQ(replay->runs[1].ticks, 10);
+    RunList::const_iterator run = replay->runs.begin();
+    EXPECT_EQ(run->ticks, 60);
+    EXPECT_EQ((++run)->ticks, 10);
     EXPECT_LE(replay->runs.size(), 9u);
     ASSERT_EQ(replay->checks.size(), 2u);
     EXPECT_EQ(replay->checks[0].tick, 60);
@@ -170,7 +171,7 @@ TEST(ReplayFileTest, TheFormerFormatsKeysReadAsTheCommandsOfTheDefaultKeys) {
         const std::optional<ReplayFile> replay = ReplayFile::parse(text, fault);
         ASSERT_TRUE(replay) << fault;
         ASSERT_EQ(replay->runs.size(), 1u);
-        EXPECT_EQ(replay->runs[0].input.commands, c.commands);
+        EXPECT_EQ(replay->runs.front().input.commands, c.commands);
     }
     // Format 1 knew no command names, and its key codes stay within GLFW's.
     for (const char* run : {"i 1 - c start\n", "i 1 - k 349\n", "i 1 - k 83,\n"}) {
