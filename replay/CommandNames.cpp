@@ -1,15 +1,19 @@
 #include "replay/CommandNames.h"
 
+#include <iterator>
+
 namespace {
 
 using Command = InputRecord::Command;
 
 // In the order of InputRecord::Command.
-const char* const kNames[InputRecord::kCommandCount] = {
+const char* const kNames[] = {
     "start",          "pause",   "turn-left",    "turn-right", "camera",           "mute",
     "ghost",          "help",    "frame-time",   "wire-frame", "texture-sampling", "mip-maps",
     "normal-mapping", "culling", "transparency",
 };
+
+static_assert(std::size(kNames) == InputRecord::kCommandCount, "a name for every command");
 
 struct FormerKey {
     int key;
