@@ -31,8 +31,9 @@
 // pointer's movement in pixels, `s` and the right stick's yaw and pitch rates, `w` and the
 // wheel's steps. The file holds actions, never keys: it plays the same whatever keys the
 // player has chosen. Format 1 held the keys pressed instead (`k` and GLFW codes); it is still
-// read, each key as the command it gives on the default keys. Reading checks everything and
-// names the first fault it finds.
+// read, each key as the command it gives on the default keys. Reading checks everything (a
+// hash at most once a tick, at the tick the runs before it reach; no more than kMaxTicks in
+// all) and names the first fault it finds.
 class ReplayFile {
   public:
     static constexpr const char* kMagic = "LIDORRA-REPLAY";
