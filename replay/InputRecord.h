@@ -27,7 +27,7 @@ struct InputRecord {
         Culling,
         Transparency,
     };
-    static constexpr int kCommandCount = 15;
+    static constexpr int kCommandCount = static_cast<int>(Command::Transparency) + 1;
 
     bool run = false;
     bool turnLeft = false;

@@ -6,7 +6,7 @@ ReplayCursor::ReplayCursor(const ReplayFile* replay) {
 
 void ReplayCursor::restart(const ReplayFile* replay) {
     this->replay = replay;
-    run = 0;
+    run = replay != nullptr ? replay->runs.begin() : RunList::const_iterator();
     playedOfRun = 0;
     ticks = 0;
     nextCheck = 0;
@@ -16,11 +16,12 @@ const InputRecord* ReplayCursor::next() {
     if (replay == nullptr) {
         return nullptr;
     }
-    while (run < replay->runs.size() && playedOfRun >= replay->runs[run].ticks) {
+    const RunList::const_iterator last = replay->runs.end();
+    while (run != last && playedOfRun >= run->ticks) {
         ++run;
         playedOfRun = 0;
     }
-    if (run >= replay->runs.size()) {
+    if (run == last) {
         return nullptr;
     }
     ++playedOfRun;
@@ -28,7 +29,7 @@ const InputRecord* ReplayCursor::next() {
     while (nextCheck < replay->checks.size() && replay->checks[nextCheck].tick < ticks) {
         ++nextCheck;
     }
-    return &replay->runs[run].input;
+    return &run->input;
 }
 
 bool ReplayCursor::atEnd() const {

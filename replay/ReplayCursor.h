@@ -21,6 +21,7 @@ class ReplayCursor {
     // Back to the first tick of `replay` (nullptr: none).
     void restart(const ReplayFile* replay);
     // The input of the next tick, and the cursor past it; nullptr once every run is played.
+    // The record stays as it is until the next call.
     const InputRecord* next();
     // Ticks given by next() since the start.
     std::int64_t played() const { return ticks; }
@@ -38,7 +39,7 @@ class ReplayCursor {
     const ReplayFile::Check* checkNow() const;
 
     const ReplayFile* replay = nullptr; // not owned
-    std::size_t run = 0;                // the run being played
+    RunList::const_iterator run;        // the run being played
     std::int64_t playedOfRun = 0;
     std::int64_t ticks = 0;
     std::size_t nextCheck = 0; // the first check not before the ticks played

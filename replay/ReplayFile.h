@@ -1,10 +1,12 @@
 #pragma once
 
 #include "replay/InputRecord.h"
+#include "replay/RunList.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A recorded game as the file keeps it: a header (the magic word, the format version, the
@@ -29,8 +31,9 @@
 // pointer's movement in pixels, `s` and the right stick's yaw and pitch rates, `w` and the
 // wheel's steps. The file holds actions, never keys: it plays the same whatever keys the
 // player has chosen. Format 1 held the keys pressed instead (`k` and GLFW codes); it is still
-// read, each key as the command it gives on the default keys. Reading checks everything and
-// names the first fault it finds.
+// read, each key as the command it gives on the default keys. Reading checks everything (a
+// hash at most once a tick, at the tick the runs before it reach; no more than kMaxTicks in
+// all) and names the first fault it finds.
 class ReplayFile {
   public:
     static constexpr const char* kMagic = "LIDORRA-REPLAY";
@@ -38,11 +41,11 @@ class ReplayFile {
     static constexpr int kHashInterval = 60; // ticks between two hashes
     // Larger files are refused unread: a full game takes some hundred kilobytes.
     static constexpr std::int64_t kMaxFileBytes = 64 << 20;
+    // A replay that plays for longer is refused: a day at 60 ticks a second. It bounds what
+    // a file within kMaxFileBytes can ask of the player's time as well as of memory.
+    static constexpr std::int64_t kMaxTicks = 24LL * 60 * 60 * 60;
 
-    struct Run {
-        std::int64_t ticks = 0;
-        InputRecord input;
-    };
+    using Run = RunList::Run;
     struct Check {
         std::int64_t tick = 0; // the hash of the state after this many ticks
         std::uint64_t hash = 0;
@@ -51,9 +54,9 @@ class ReplayFile {
     // Reads the replay at `path`. A FIFO, a device or a folder is refused without waiting on
     // it; on any fault, nothing, and `fault` holds one line naming the file and the fault.
     static std::optional<ReplayFile> load(const std::string& path, std::string& fault);
-    // Reads a replay from its text; on a fault, nothing, and `fault` says what is wrong
-    // ("is truncated at line 7").
-    static std::optional<ReplayFile> parse(const std::string& text, std::string& fault);
+    // Reads a replay from its text, in one pass, into the packed runs; on a fault, nothing,
+    // and `fault` says what is wrong ("is truncated at line 7"). Takes any bytes.
+    static std::optional<ReplayFile> parse(std::string_view text, std::string& fault);
 
     // The lines of a file, each with its line end.
     static std::string headerText(const std::string& gameVersion, unsigned int seed, int tickRate);
@@ -69,7 +72,7 @@ class ReplayFile {
     std::string gameVersion;
     unsigned int seed = 0;
     int tickRate = 0;
-    std::vector<Run> runs;
+    RunList runs;
     std::vector<Check> checks; // in tick order
     Check end;                 // the last tick and the state after it
 };

@@ -83,8 +83,9 @@ TEST(ReplayFileTest, ARecordingReadsBackTickForTick) {
     }
     // Equal ticks are written once a run, split where a hash falls: the 70 idle ticks are
     // a run of 60, the hash, and a run of 10.
-    EXPECT_EQ(replay->runs[0].ticks, 60);
-    EXPECT_EQ(replay->runs[1].ticks, 10);
+    RunList::const_iterator run = replay->runs.begin();
+    EXPECT_EQ(run->ticks, 60);
+    EXPECT_EQ((++run)->ticks, 10);
     EXPECT_LE(replay->runs.size(), 9u);
     ASSERT_EQ(replay->checks.size(), 2u);
     EXPECT_EQ(replay->checks[0].tick, 60);
@@ -123,6 +124,10 @@ TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {
         {"an empty command", replaced("c start\n", "c start,\n"), "has garbage at line 9"},
         {"key codes in this format", replaced("c start\n", "k 83\n"), "has garbage at line 9"},
         {"a hash at the wrong tick", replaced("h 60 ", "h 61 "), "has garbage at line 7"},
+        {"two hashes for one tick", replaced("h 60 ", "h 60 0000000000000000\nh 60 "),
+         "has garbage at line 8"},
+        {"longer than a day of play", replaced("i 10 -\n", "i 5184000 -\n"),
+         "holds more than a day of play (at line 8)"},
         {"an end before the last tick", replaced("end 127 ", "end 126 "), "has garbage at"},
         {"text after the end", good + "i 1 -\n", "has garbage at line"},
         {"no end", good.substr(0, good.find("end ")), "is truncated at line"},
@@ -170,7 +175,7 @@ TEST(ReplayFileTest, TheFormerFormatsKeysReadAsTheCommandsOfTheDefaultKeys) {
         const std::optional<ReplayFile> replay = ReplayFile::parse(text, fault);
         ASSERT_TRUE(replay) << fault;
         ASSERT_EQ(replay->runs.size(), 1u);
-        EXPECT_EQ(replay->runs[0].input.commands, c.commands);
+        EXPECT_EQ(replay->runs.front().input.commands, c.commands);
     }
     // Format 1 knew no command names, and its key codes stay within GLFW's.
     for (const char* run : {"i 1 - c start\n", "i 1 - k 349\n", "i 1 - k 83,\n"}) {

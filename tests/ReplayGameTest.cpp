@@ -96,13 +96,14 @@ TEST_F(ReplayGameTest, AReplayOfAnotherGameStopsAtItsFirstHashThatDiffers) {
     std::int64_t tick = 0;
     std::int64_t changedAt = -1;
     ReplayFile changed = *original;
-    for (ReplayFile::Run& run : changed.runs) {
-        if (tick >= 42) {
+    changed.runs = RunList();
+    for (ReplayFile::Run run : original->runs) {
+        if (tick >= 42 && changedAt < 0) {
             run.input.turnLeft = !run.input.turnLeft;
             changedAt = tick;
-            break;
         }
         tick += run.ticks;
+        changed.runs.push_back(run);
     }
     ASSERT_GE(changedAt, 0);
     folder.write("changed.replay", changed.text());
