@@ -1,7 +1,5 @@
 #include "app/ReplaySession.h"
 
-#include "game/GamePath.h"
-#include "game/Ghost.h"
 #include "game/LoopHelper.h"
 #include "game/StateHash.h"
 #include "input/FrameSteps.h"
@@ -12,6 +10,8 @@
 #include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "replay/ReplayRecorder.h"
+#include "world/GamePath.h"
+#include "world/Ghost.h"
 
 #include <string>
 

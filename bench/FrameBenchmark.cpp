@@ -24,7 +24,6 @@
 // Run from the data folder: ../build/bench/frame_benchmark [frames [width height]]
 
 #include "audio/SoundHandler.h"
-#include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
@@ -39,6 +38,7 @@
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "replay/ReplayFile.h"
+#include "world/GamePath.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

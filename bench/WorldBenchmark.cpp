@@ -3,8 +3,8 @@
 //
 // Usage: world_benchmark [repetitions] (default 5). Run under a display (xvfb-run -a).
 
-#include "game/World.h"
 #include "render/ShaderManager.h"
+#include "world/World.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

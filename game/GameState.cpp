@@ -1,13 +1,13 @@
 #include "game/GameState.h"
 
 #include "audio/SoundHandler.h"
-#include "game/GamePath.h"
-#include "game/Hero.h"
-#include "game/World.h"
 #include "passes/Text.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
+#include "world/GamePath.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,8 @@
 #include "game/LoopHelper.h"
 
 #include "audio/SoundHandler.h"
-#include "game/GamePath.h"
 #include "game/GameState.h"
-#include "game/Ghost.h"
-#include "game/Hero.h"
 #include "game/StateHash.h"
-#include "game/World.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/FrameUniforms.h"
 #include "passes/Frustum.h"
@@ -33,6 +29,10 @@
 #include "view/OverlayLayers.h"
 #include "view/SettingsScreen.h"
 #include "view/StatusMessage.h"
+#include "world/GamePath.h"
+#include "world/Ghost.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/GamePhase.h"
-#include "game/HeroControl.h"
-#include "game/PoseBlend.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
 #include "view/OverlayLayers.h"
+#include "world/HeroControl.h"
+#include "world/PoseBlend.h"
 
 #include <functional>
 #include <glm/glm.hpp>

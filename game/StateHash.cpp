@@ -1,11 +1,11 @@
 #include "game/StateHash.h"
 
 #include "game/GameState.h"
-#include "game/Hero.h"
-#include "game/World.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "replay/ReplayText.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,16 +1,16 @@
 #include "input/InputHandler.h"
 
 #include "game/GameState.h"
-#include "game/Hero.h"
-#include "game/HeroControl.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "input/MenuPointer.h"
 #include "render/Model.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
+#include "world/Hero.h"
+#include "world/HeroControl.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 

@@ -3,12 +3,12 @@
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "render/SceneObject.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <string>

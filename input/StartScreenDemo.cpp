@@ -3,12 +3,12 @@
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "game/StateHash.h"
-#include "game/World.h"
 #include "input/FrameSteps.h"
 #include "input/InputHandler.h"
 #include "platform/Report.h"
 #include "settings/KeyBindings.h"
 #include "settings/Settings.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,9 +19,10 @@ declare -A BELOW=(
     [replay]="platform"
     [settings]="platform"
     [view]="passes render settings platform"
-    [game]="view passes render audio replay settings platform"
-    [input]="game view passes render audio replay settings platform"
-    [app]="input game view passes render audio replay settings platform"
+    [world]="render replay platform"
+    [game]="world view passes render audio replay settings platform"
+    [input]="game world view passes render audio replay settings platform"
+    [app]="input game world view passes render audio replay settings platform"
 )
 
 INCLUDE_FOLDER='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]*)/'

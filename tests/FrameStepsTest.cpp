@@ -6,9 +6,7 @@
 #include "Near.h"
 
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -17,6 +15,8 @@
 #include "render/ObjectType.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

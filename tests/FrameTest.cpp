@@ -10,9 +10,7 @@
 #include "Screenshot.h"
 #include "TextProbe.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/KeyCommands.h"
 #include "passes/Text.h"
 #include "render/Model.h"
@@ -20,6 +18,8 @@
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -1,4 +1,4 @@
-#include "game/GamePath.h"
+#include "world/GamePath.h"
 
 #include "render/Model.h"
 #include "render/ObjectType.h"

@@ -3,13 +3,13 @@
 #include "GameFixture.h"
 
 #include "audio/SoundHandler.h"
-#include "game/GamePath.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
+#include "world/GamePath.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>

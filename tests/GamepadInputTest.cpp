@@ -5,15 +5,15 @@
 
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/GamepadInput.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
 #include "view/Camera.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <cmath>

@@ -7,14 +7,9 @@
 #include "TempDir.h"
 #include "TestSeeds.h"
 
-#include "game/GamePath.h"
 #include "game/GameState.h"
-#include "game/Ghost.h"
-#include "game/Hero.h"
-#include "game/HeroPose.h"
 #include "game/LoopHelper.h"
 #include "game/StateHash.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "input/ReplaySteps.h"
@@ -22,6 +17,11 @@
 #include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "view/StatusMessage.h"
+#include "world/GamePath.h"
+#include "world/Ghost.h"
+#include "world/Hero.h"
+#include "world/HeroPose.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The cat drawn between two ticks: part of the way from one pose to the next.
 
-#include "game/HeroPose.h"
+#include "world/HeroPose.h"
 
 #include "Near.h"
 

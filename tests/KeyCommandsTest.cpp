@@ -4,15 +4,15 @@
 
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
 #include "render/RotationAxis.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <functional>

@@ -4,17 +4,17 @@
 
 #include "ChildProcess.h"
 
-#include "game/GamePath.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
+#include "world/GamePath.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>

@@ -7,9 +7,7 @@
 
 #include "TempDir.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
@@ -24,6 +22,8 @@
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

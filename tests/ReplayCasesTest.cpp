@@ -15,14 +15,14 @@
 #include "TestSeeds.h"
 
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
 #include "replay/ReplayFile.h"
 #include "settings/KeyBindings.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>

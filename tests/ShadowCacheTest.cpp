@@ -7,7 +7,6 @@
 #include "TestSeeds.h"
 
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/ReplaySteps.h"
 #include "passes/ShadowCache.h"
 #include "passes/ShadowMapBuffer.h"
@@ -15,6 +14,7 @@
 #include "render/SceneObject.h"
 #include "render/ShaderManager.h"
 #include "replay/ReplayFile.h"
+#include "world/World.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

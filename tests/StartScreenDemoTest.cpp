@@ -8,12 +8,8 @@
 #include "ReportLines.h"
 #include "TestSeeds.h"
 
-#include "game/GamePath.h"
 #include "game/GameState.h"
-#include "game/Ghost.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/Globals.h"
 #include "input/IdleClock.h"
 #include "input/InputHandler.h"
@@ -24,6 +20,10 @@
 #include "replay/ReplayFile.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/GamePath.h"
+#include "world/Ghost.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "game/World.h"
+#include "world/World.h"
 
-#include "game/GamePath.h"
-#include "game/Hero.h"
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
+#include "world/GamePath.h"
+#include "world/Hero.h"
 
 #include "GlTestContext.h"
 #include "ReportLines.h"

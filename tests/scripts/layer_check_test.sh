@@ -6,7 +6,7 @@
 set -uo pipefail
 SOURCE="$1"
 CHECK="$SOURCE/scripts/check-layers.sh"
-FLOORS=(platform render audio passes view game input app)
+FLOORS=(platform render audio replay settings passes view world game input app)
 failures=0
 
 if ! output="$("$CHECK" "$SOURCE")"; then
@@ -17,7 +17,7 @@ fi
 
 # File, and the include added at its end.
 cases=(
-    "game/World.cpp input/Globals.h"
+    "world/World.cpp game/GameState.h"
     "passes/Text.h view/Camera.h"
     "platform/DataPath.cpp render/Shader.h"
     "render/Mesh.cpp tests/support/TempDir.h"

@@ -3,12 +3,12 @@
 #include "TestSeeds.h"
 
 #include "audio/SoundHandler.h"
-#include "game/GamePath.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
+#include "world/GamePath.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -1,12 +1,12 @@
 #include "KeyboardFixture.h"
 
 #include "ChildProcess.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
 #include "render/Model.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>

@@ -1,9 +1,7 @@
 #include "ReplayPlanner.h"
 
 #include "game/GameState.h"
-#include "game/Hero.h"
 #include "game/LoopHelper.h"
-#include "game/World.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
@@ -11,6 +9,8 @@
 #include "render/ObjectType.h"
 #include "view/Camera.h"
 #include "view/StatusMessage.h"
+#include "world/Hero.h"
+#include "world/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "game/HeroPose.h"
+#include "world/HeroPose.h"
 
-#include "game/Hero.h"
 #include "render/Model.h"
+#include "world/Hero.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/Hero.h"
-#include "game/HeroControl.h"
-#include "game/PoseBlend.h"
 #include "replay/ReplayCursor.h"
 #include "replay/ReplayFile.h"
+#include "world/Hero.h"
+#include "world/HeroControl.h"
+#include "world/PoseBlend.h"
 
 #include <cstdint>
 #include <optional>

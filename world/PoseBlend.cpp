@@ -1,4 +1,4 @@
-#include "game/PoseBlend.h"
+#include "world/PoseBlend.h"
 
 void PoseBlend::keep(const Hero& hero) {
     kept = HeroPose::of(hero);

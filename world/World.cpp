@@ -1,13 +1,13 @@
-#include "game/World.h"
+#include "world/World.h"
 
-#include "game/GamePath.h"
-#include "game/Hero.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/ShaderManager.h"
+#include "world/GamePath.h"
+#include "world/Hero.h"
 
 #include <GL/glew.h>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "game/HeroControl.h"
+#include "world/HeroControl.h"
 
-#include "game/Hero.h"
 #include "render/Model.h"
 #include "render/RotationAxis.h"
+#include "world/Hero.h"
 
 #include <cmath>
 

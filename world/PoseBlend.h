@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/HeroPose.h"
+#include "world/HeroPose.h"
 
 struct Hero;
 

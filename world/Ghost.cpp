@@ -1,4 +1,4 @@
-#include "game/Ghost.h"
+#include "world/Ghost.h"
 
 #include "render/Model.h"
 #include "render/ObjectType.h"

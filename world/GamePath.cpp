@@ -1,4 +1,4 @@
-#include "game/GamePath.h"
+#include "world/GamePath.h"
 
 #include "platform/Report.h"
 #include "platform/ShownText.h"
