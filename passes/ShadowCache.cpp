@@ -105,7 +105,6 @@ ShadowCache::Rect ShadowCache::footprint(const SceneObject& object, const glm::m
 
 void ShadowCache::draw(ShadowMapBuffer& map, const std::vector<SceneObject*>& casters,
                        const Look& frameLook, const DrawCaster& drawCaster) {
-    figures = Figures();
     std::vector<Standing> now;
     std::vector<SceneObject*> moving;
     for (SceneObject* object : casters) {
@@ -144,7 +143,6 @@ void ShadowCache::draw(ShadowMapBuffer& map, const std::vector<SceneObject*>& ca
 }
 
 void ShadowCache::drawAllStanding(ShadowMapBuffer& map, const DrawCaster& drawCaster) {
-    figures.wholeMap = true;
     kept.clear();
     map.bindForShadowPass();
     for (Standing& caster : standing) {
@@ -161,7 +159,6 @@ void ShadowCache::followStanding(ShadowMapBuffer& map, std::vector<Standing>& no
     for (const Standing& caster : standing) {
         if (std::find(now.begin(), now.end(), caster) == now.end()) {
             left.push_back(caster.rect);
-            ++figures.removed;
         }
     }
     std::vector<SceneObject*> added;
@@ -195,7 +192,6 @@ void ShadowCache::followStanding(ShadowMapBuffer& map, std::vector<Standing>& no
     // A caster that came drawn over the rest: each texel keeps the nearest depth.
     for (SceneObject* object : added) {
         drawCaster(object);
-        ++figures.added;
     }
     standing = std::move(now);
 }
@@ -212,7 +208,6 @@ void ShadowCache::restoreKept(ShadowMapBuffer& map) {
         glBlitFramebuffer(part.x, part.y, part.x + width, part.y + height, part.rect.x0,
                           part.rect.y0, part.rect.x1, part.rect.y1, GL_DEPTH_BUFFER_BIT,
                           GL_NEAREST);
-        ++figures.restored;
     }
     kept.clear();
 }

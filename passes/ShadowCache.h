@@ -68,15 +68,6 @@ class ShadowCache {
     static Rect footprint(const SceneObject& object, const glm::mat4& modelMatrix,
                           const glm::mat4& lightSpace, int width, int height);
 
-    // Figures of the last draw, for the tests and the benchmark.
-    struct Figures {
-        bool wholeMap = false; // everything drawn again
-        int added = 0;         // standing casters drawn over the kept ones
-        int removed = 0;       // standing casters whose part was drawn again without them
-        int restored = 0;      // places copied back from under last frame's moving casters
-    };
-    const Figures& last() const { return figures; }
-
   private:
     // A standing caster as it was drawn: where it stood decides its depth.
     struct Standing {
@@ -115,7 +106,6 @@ class ShadowCache {
     GLuint underTexture = 0;
     GLuint underFramebuffer = 0;
     bool underComplete = false;
-    Figures figures;
 };
 
 } // namespace scene

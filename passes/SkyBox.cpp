@@ -3,6 +3,7 @@
 #include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
+#include "render/MipChain.h"
 
 #include <FreeImage.h>
 #include <GL/glew.h>
@@ -59,13 +60,11 @@ GLuint SkyBox::loadCubeMap(std::vector<std::string> faces) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
-    bool complete = true;
     for (size_t i = 0; i < faces.size(); ++i) {
         const std::string& path = faces[i];
         if (!loadFace(path, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i))) {
             // The game goes on with an incomplete cube map: sky and reflections read black.
             platform::report("ERROR::SKYBOX:: Could not load " + path);
-            complete = false;
         }
     }
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -73,9 +72,6 @@ GLuint SkyBox::loadCubeMap(std::vector<std::string> faces) {
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (complete) {
-        glGenerateMipmap(GL_TEXTURE_CUBE_MAP); // refused for an incomplete cube map
-    }
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     return texture;
 }
@@ -120,8 +116,15 @@ bool SkyBox::loadFace(const std::string& path, GLenum face) {
     }
     // FreeImage keeps the bottom row first; cube-map faces start with the top row.
     FreeImage_FlipVertical(image);
-    glTexImage2D(face, 0, GL_RGBA8, FreeImage_GetWidth(image), FreeImage_GetHeight(image), 0,
-                 GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image));
+    const int width = static_cast<int>(FreeImage_GetWidth(image));
+    const int height = static_cast<int>(FreeImage_GetHeight(image));
+    glTexImage2D(face, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 FreeImage_GetBits(image));
+    // Each face has its levels of its own; a missing face leaves the cube map incomplete.
+    MipChain::upload(face,
+                     MipChain::below(FreeImage_GetBits(image), width, height,
+                                     static_cast<int>(FreeImage_GetPitch(image))),
+                     GL_BGRA);
     FreeImage_Unload(image);
     return true;
 }

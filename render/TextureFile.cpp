@@ -3,6 +3,7 @@
 #include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
+#include "render/MipChain.h"
 
 #include <FreeImage.h>
 #include <GL/glew.h>
@@ -69,7 +70,10 @@ GLuint textureFromFile(const char* path, const std::string& directory, bool* cut
         // FreeImage keeps 32-bit pixels as blue, green, red, alpha in memory.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                      FreeImage_GetBits(bitmap32));
-        glGenerateMipmap(GL_TEXTURE_2D);
+        MipChain::upload(GL_TEXTURE_2D,
+                         MipChain::below(FreeImage_GetBits(bitmap32), width, height,
+                                         static_cast<int>(FreeImage_GetPitch(bitmap32))),
+                         GL_BGRA);
         if (cutOut != nullptr) {
             *cutOut = hasCutOuts(bitmap32, width, height);
         }

@@ -7,6 +7,7 @@
 #include "ReportLines.h"
 #include "Screenshot.h"
 #include "TextProbe.h"
+#include "WindowEvents.h"
 #include "game/LoopHelper.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
@@ -18,9 +19,7 @@
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -30,18 +29,6 @@ namespace {
 using orvel::scene::FrameBufferQuad;
 using orvel::scene::TargetLimit;
 using orvel::scene::Text;
-
-// Polls the window's events until `done` holds; false when it never does (ten seconds).
-bool waitFor(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return false;
-        }
-        glfwWaitEventsTimeout(0.05);
-    }
-    return true;
-}
 
 // The size of a 2D texture's or a renderbuffer's image, as the driver holds it.
 glm::ivec2 textureSize(GLuint texture) {
@@ -62,17 +49,6 @@ glm::ivec2 renderbufferSize(GLuint renderbuffer) {
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     return glm::ivec2(width, height);
-}
-
-// Resizes the window and waits until its framebuffer has the new size.
-bool resizeWindow(GLFWwindow* window, int width, int height) {
-    glfwSetWindowSize(window, width, height);
-    return waitFor([&] {
-        int w = 0;
-        int h = 0;
-        glfwGetFramebufferSize(window, &w, &h);
-        return w == width && h == height;
-    });
 }
 
 // Marks the window iconified (IconicState) or shown (NormalState) as a window manager does,

@@ -5,6 +5,7 @@
 
 #include "ReplayFixture.h"
 #include "TestSeeds.h"
+#include "WindowEvents.h"
 
 #include "game/LoopHelper.h"
 #include "input/ReplaySteps.h"
@@ -19,8 +20,6 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -37,18 +36,6 @@ namespace {
 
 constexpr int kSmallWidth = 320; // a small map keeps reading it back cheap
 constexpr int kSmallHeight = 240;
-
-// Polls the window's events until `done` holds; false when it never does (ten seconds).
-bool waitFor(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return false;
-        }
-        glfwWaitEventsTimeout(0.05);
-    }
-    return true;
-}
 
 // Every texel of a depth texture, as the driver holds it.
 std::vector<GLuint> texelsOf(GLuint texture, int width, int height) {
@@ -126,13 +113,7 @@ class ShadowCacheTest : public ReplayFixture {
         case Change::Resize: {
             const int width = loop->framebufferWidth == kSmallWidth ? 400 : kSmallWidth;
             const int height = loop->framebufferWidth == kSmallWidth ? 300 : kSmallHeight;
-            glfwSetWindowSize(context->window, width, height);
-            ASSERT_TRUE(waitFor([&] {
-                int w = 0;
-                int h = 0;
-                glfwGetFramebufferSize(context->window, &w, &h);
-                return w == width && h == height;
-            }));
+            ASSERT_TRUE(resizeWindow(context->window, width, height));
             // The shadow map follows once the size has held; here at once.
             loop->resizeTo(width, height, glfwGetTime());
             loop->resizeTo(width, height, glfwGetTime() + LoopHelper::kShadowResizeDelay);

@@ -79,10 +79,18 @@ float shadowAmount(vec3 geometricNormal) {
     // weighted by their sizes, give each of the nine texels the same share.
     vec2 texel = 1.0 / mapSize;
     vec2 centre = (floor(projected.xy * mapSize) + 0.5) * texel;
-    float lit = 4.0 * texture(shadowMap, vec3(centre + vec2(-0.5, -0.5) * texel, reference)) +
+    float block = texture(shadowMap, vec3(centre + vec2(-0.5, -0.5) * texel, reference));
+    float corner = texture(shadowMap, vec3(centre + vec2(1.0, 1.0) * texel, reference));
+    // Wholly lit or wholly shadowed at both ends of the 3x3 texels (most of the picture): the
+    // two strips between them are taken to agree, which saves half the lookups. Only a shadow
+    // edge that just grazes the strips' outer corners is missed there, by a ninth.
+    if (block == corner && (block == 0.0 || block == 1.0)) {
+        return 1.0 - block;
+    }
+    float lit = 4.0 * block +
                 2.0 * texture(shadowMap, vec3(centre + vec2(1.0, -0.5) * texel, reference)) +
                 2.0 * texture(shadowMap, vec3(centre + vec2(-0.5, 1.0) * texel, reference)) +
-                texture(shadowMap, vec3(centre + vec2(1.0, 1.0) * texel, reference));
+                corner;
     return 1.0 - lit / 9.0;
 }
 
