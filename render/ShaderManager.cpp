@@ -13,7 +13,7 @@ ShaderManager::~ShaderManager() {
     shaders.clear();
 }
 
-void ShaderManager::addShader(std::string name) {
+void ShaderManager::addShader(const std::string& name) {
     addShader(name, name, name);
 }
 

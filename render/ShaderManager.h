@@ -35,7 +35,7 @@ class ShaderManager {
 
     // Builds "Shader\<name>.vert" and "Shader\<name>.frag" and registers the program. A
     // name registered again has its earlier program deleted.
-    void addShader(std::string name);
+    void addShader(const std::string& name);
     // The same for a program whose stages are named apart: "Shader\<vertex>.vert" and
     // "Shader\<fragment>.frag".
     void addShader(const std::string& name, const std::string& vertex, const std::string& fragment);

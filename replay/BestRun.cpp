@@ -74,7 +74,7 @@ bool BestRun::played(const InputRecord& input) {
         std::remove(stored.commands.begin(), stored.commands.end(), InputRecord::Command::Pause),
         stored.commands.end());
     if (std::optional<ReplayFile::Run> ended = runs.add(stored)) {
-        recording.runs.push_back(std::move(*ended));
+        recording.runs.push_back(*ended);
     }
     recording.end.tick += 1;
     return recording.end.tick % ReplayFile::kHashInterval == 0;
@@ -82,7 +82,7 @@ bool BestRun::played(const InputRecord& input) {
 
 void BestRun::endRun() {
     if (std::optional<ReplayFile::Run> ended = runs.flush()) {
-        recording.runs.push_back(std::move(*ended));
+        recording.runs.push_back(*ended);
     }
 }
 
