@@ -690,8 +690,8 @@ void LoopHelper::renderOverlays() {
         statusMessage->message = "YOU WON!";
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
-    if (!phase.settingsOpen()) {
-        gameState->drawHud(); // the settings screen stands alone
+    if (hudShown()) {
+        gameState->drawHud();
     }
     overlays->draw(overlayLayers());
     if (!transparency) {
@@ -702,7 +702,7 @@ void LoopHelper::renderOverlays() {
 
 std::vector<orvel::scene::PlacedLine> LoopHelper::overlayLines() const {
     std::vector<orvel::scene::PlacedLine> lines;
-    if (!phase.settingsOpen()) {
+    if (hudShown()) {
         lines = gameState->hudLines();
     }
     const std::vector<orvel::scene::PlacedLine> over = overlays->placedLines(overlayLayers());

@@ -241,6 +241,8 @@ class LoopHelper {
     bool advanced = false;     // a step advanced the game since the last update
     PoseBlend heroPose;        // the hero as drawn between the last two ticks
 
+    // The HUD is drawn unless the settings screen, which stands alone, is open.
+    bool hudShown() const { return !phase.settingsOpen(); }
     // The settings entry at window height `y`, or -1.
     int settingsEntryAt(float y) const;
     // The world, the rules and the cat's control as a game starts them.

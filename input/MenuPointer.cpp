@@ -25,16 +25,15 @@ float pointerHeight(GLFWwindow* window) {
     return height > 0 ? static_cast<float>(eventY / height) : -1.0f;
 }
 
-// The settings screen is open to the player's own pointer.
-bool menuOpen() {
-    return globalLoopHelper != nullptr && globalLoopHelper->settingsOpen() &&
-           !InputHandler::replaying;
+// The settings screen of `loop` is open to the player's own pointer.
+bool menuOpen(const LoopHelper* loop) {
+    return loop != nullptr && loop->settingsOpen() && !InputHandler::replaying;
 }
 
 } // namespace
 
 void MenuPointer::follow(GLFWwindow* window, LoopHelper& loop) {
-    const bool open = loop.settingsOpen() && !InputHandler::replaying;
+    const bool open = menuOpen(&loop);
     if (open != shown) {
         shown = open;
         glfwSetInputMode(window, GLFW_CURSOR, open ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
@@ -53,7 +52,7 @@ void MenuPointer::onMove(GLFWwindow*, double, double y) {
 }
 
 void MenuPointer::onButton(GLFWwindow* window, int button, int action, int) {
-    if (action != GLFW_PRESS || !menuOpen()) {
+    if (action != GLFW_PRESS || !menuOpen(globalLoopHelper)) {
         return;
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT) {
@@ -64,7 +63,7 @@ void MenuPointer::onButton(GLFWwindow* window, int button, int action, int) {
 }
 
 bool MenuPointer::onWheel(GLFWwindow* window, double yOffset) {
-    if (!menuOpen()) {
+    if (!menuOpen(globalLoopHelper)) {
         return false;
     }
     globalLoopHelper->clickOnSettings(pointerHeight(window), yOffset > 0.0 ? +1 : -1);

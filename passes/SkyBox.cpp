@@ -118,13 +118,9 @@ bool SkyBox::loadFace(const std::string& path, GLenum face) {
     FreeImage_FlipVertical(image);
     const int width = static_cast<int>(FreeImage_GetWidth(image));
     const int height = static_cast<int>(FreeImage_GetHeight(image));
-    glTexImage2D(face, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 FreeImage_GetBits(image));
     // Each face has its levels of its own; a missing face leaves the cube map incomplete.
-    MipChain::upload(face,
-                     MipChain::below(FreeImage_GetBits(image), width, height,
-                                     static_cast<int>(FreeImage_GetPitch(image))),
-                     GL_BGRA);
+    MipChain::uploadImage(face, FreeImage_GetBits(image), width, height,
+                          static_cast<int>(FreeImage_GetPitch(image)), GL_BGRA);
     FreeImage_Unload(image);
     return true;
 }

@@ -96,5 +96,11 @@ void MipChain::upload(GLenum target, const std::vector<Level>& levels, GLenum fo
     }
 }
 
+void MipChain::uploadImage(GLenum target, const std::uint8_t* texels, int width, int height,
+                           int pitch, GLenum format) {
+    glTexImage2D(target, 0, GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
+    upload(target, below(texels, width, height, pitch), format);
+}
+
 } // namespace scene
 } // namespace orvel

@@ -29,6 +29,11 @@ class MipChain {
     // in the four-byte layout `format` (GL_BGRA for FreeImage's images).
     static void upload(GLenum target, const std::vector<Level>& levels, GLenum format);
 
+    // Uploads an image of `width` x `height` texels whose rows start `pitch` bytes apart as
+    // level 0 of `target` (bound), with every level below it.
+    static void uploadImage(GLenum target, const std::uint8_t* texels, int width, int height,
+                            int pitch, GLenum format);
+
   private:
     // The level half the size of `above`.
     static Level half(const std::uint8_t* texels, int width, int height, int pitch);

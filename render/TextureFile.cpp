@@ -68,12 +68,8 @@ GLuint textureFromFile(const char* path, const std::string& directory, bool* cut
         const GLsizei width = static_cast<GLsizei>(FreeImage_GetWidth(bitmap32));
         const GLsizei height = static_cast<GLsizei>(FreeImage_GetHeight(bitmap32));
         // FreeImage keeps 32-bit pixels as blue, green, red, alpha in memory.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     FreeImage_GetBits(bitmap32));
-        MipChain::upload(GL_TEXTURE_2D,
-                         MipChain::below(FreeImage_GetBits(bitmap32), width, height,
-                                         static_cast<int>(FreeImage_GetPitch(bitmap32))),
-                         GL_BGRA);
+        MipChain::uploadImage(GL_TEXTURE_2D, FreeImage_GetBits(bitmap32), width, height,
+                              static_cast<int>(FreeImage_GetPitch(bitmap32)), GL_BGRA);
         if (cutOut != nullptr) {
             *cutOut = hasCutOuts(bitmap32, width, height);
         }

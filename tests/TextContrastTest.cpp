@@ -54,27 +54,9 @@ struct Glyphs {
 
 Glyphs glyphPixels(orvel::scene::Text& text, const orvel::scene::PlacedLine& line, int width,
                    int height) {
-    GLuint framebuffer = 0;
-    GLuint color = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glViewport(0, 0, width, height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     text.outlined = false;
-    text.drawLine(line);
+    const Screenshot alone = Screenshot::ofDrawing(width, height, [&] { text.drawLine(line); });
     text.outlined = true;
-    const Screenshot alone = Screenshot::readFramebuffer(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteFramebuffers(1, &framebuffer);
     Glyphs glyphs;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

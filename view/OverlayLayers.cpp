@@ -66,10 +66,6 @@ orvel::scene::PlacedLine OverlayLayers::frameRate(int fps) {
     return {"FPS: " + std::to_string(fps), 0.9f, 0.001f, kFrameTimeScale};
 }
 
-void OverlayLayers::drawNotice(const std::string& line, float y) const {
-    text->drawLine(notice(line, y));
-}
-
 void OverlayLayers::drawFrameRate(int fps) const {
     text->drawLine(frameRate(fps));
 }

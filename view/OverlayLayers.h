@@ -47,8 +47,6 @@ class OverlayLayers {
     static orvel::scene::PlacedLine frameRate(int fps);
     // The frame-rate line in the top-right corner.
     void drawFrameRate(int fps) const;
-    // A notice centred in the window at height `y`.
-    void drawNotice(const std::string& notice, float y) const;
 
   private:
     // The lines under a screen: the notices and prompts (left out while the help is shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ class Screenshot {
     explicit Screenshot(const std::string& windowId);
     // The pixels of the current read framebuffer of the current GL context.
     static Screenshot readFramebuffer(int width, int height);
+    // What `draw` draws alone into an off-screen target of `width` x `height`, cleared black,
+    // with alpha blending on and no depth test, in the current GL context; the window's
+    // framebuffer is bound again afterwards.
+    static Screenshot ofDrawing(int width, int height, const std::function<void()>& draw);
     // A PNG file written by savePng; empty (width 0) if it cannot be read.
     static Screenshot loadPng(const std::string& path);
 

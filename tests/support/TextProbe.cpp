@@ -19,34 +19,17 @@ std::set<std::pair<int, int>> coverage(int width, int height, const std::string&
     }
     Shader font("Shader\\Font.vert", "Shader\\Font.frag");
     orvel::scene::Text renderer(&font, width, height);
-    GLuint framebuffer = 0;
-    GLuint color = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glViewport(0, 0, width, height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    renderer.fontScale = scale;
-    renderer.drawText(text, x == TextProbe::kCentred ? renderer.centredX(text) : x, y);
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const Screenshot alone = Screenshot::ofDrawing(width, height, [&] {
+        renderer.fontScale = scale;
+        renderer.drawText(text, x == TextProbe::kCentred ? renderer.centredX(text) : x, y);
+    });
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            if (pixels[(static_cast<size_t>(row) * width + column) * 4] >= 250) {
-                result.insert({column, height - 1 - row});
+            if (alone.pixel(column, row)[0] >= 250) {
+                result.insert({column, row});
             }
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteFramebuffers(1, &framebuffer);
     return result;
 }
 
