@@ -81,7 +81,7 @@ Screenshot Screenshot::ofDrawing(int width, int height, const std::function<void
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     draw();
-    const Screenshot shot = readFramebuffer(width, height);
+    Screenshot shot = readFramebuffer(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(1, &color);
     glDeleteFramebuffers(1, &framebuffer);
