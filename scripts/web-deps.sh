@@ -38,8 +38,8 @@ STAMPS="$CACHE/stamps"
 LOG="$CACHE/build.log"
 JOBS="$(nproc)"
 
-COMMON_FLAGS="-O2"
-CXX_FLAGS="$COMMON_FLAGS -fexceptions"
+C_FLAGS="-O2"
+CXX_FLAGS="-O2 -fexceptions"
 
 mkdir -p "$PREFIX" "$SOURCES" "$BUILDS" "$STAMPS"
 : >"$LOG"
@@ -76,6 +76,7 @@ fi
 # which lives where a node installed by other means does not look.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 EMSCRIPTEN_VERSION="$(dpkg-query -W -f='${Version}' emscripten)"
+NODE="$(command -v node || command -v nodejs)"
 
 # --- 2. Sources ---------------------------------------------------------------------------
 # Debian source package of each library, in build order (each after what it needs).
@@ -200,3 +201,113 @@ fetch_source() {
     done < <(source_versions "$package")
     fail "Fetching the source of $package"
 }
+
+# Builds a library unless its stamp says it is built already from the same source version,
+# tool chain, flags, recipe (the function's text and the files under scripts/web/ it
+# uses) and dependencies (their stamps). The recipe runs in an empty build folder with
+# SOURCE and VERSION set.
+build() {
+    local package="$1" recipe="$2" stamp dependency status
+    shift 2
+    fetch_source "$package"
+    stamp="$package $VERSION; emscripten $EMSCRIPTEN_VERSION; C $C_FLAGS; C++ $CXX_FLAGS"
+    stamp+="; recipe $(
+        {
+            declare -f "$recipe" emcmake_build
+            if [ -d "$RECIPES/$package" ]; then
+                find "$RECIPES/$package" -type f -print0 | sort -z | xargs -0 cat
+            fi
+        } | sha256sum | cut -c1-16
+    )"
+    for dependency in "$@"; do
+        stamp+=$'\n'"$(cat "$STAMPS/$dependency")"
+    done
+    if [ -f "$STAMPS/$package" ] && [ "$(cat "$STAMPS/$package")" = "$stamp" ]; then
+        return
+    fi
+    echo "web deps: building $package $VERSION ..."
+    rm -f "$STAMPS/$package"
+    rm -rf "${BUILDS:?}/$package"
+    mkdir -p "$BUILDS/$package"
+    # The recipe's first failing command ends it (set -e holds only outside a tested command).
+    set +e
+    (
+        set -e
+        cd "$BUILDS/$package"
+        "$recipe"
+    ) </dev/null >>"$LOG" 2>&1
+    status=$?
+    set -e
+    if ((status)); then
+        fail "Building $package"
+    fi
+    printf '%s\n' "$stamp" >"$STAMPS/$package"
+}
+
+# Configures the fetched source with emcmake (our flags, a static Release build, the
+# prefix as install folder and the only place to find other libraries), builds and
+# installs it. Arguments: further CMake options. The checks that run a test program (the
+# sizes of types) run it with node, where a failure would give nonsense sizes: not with
+# emcmake's default flag for threads, which newer node refuses, and without node's fetch(),
+# which this emscripten's loader would take to read the .wasm file and fail.
+emcmake_build() {
+    emcmake cmake -S "$SOURCE" -B . -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+        -DCMAKE_C_FLAGS="$C_FLAGS" -DCMAKE_CXX_FLAGS="$CXX_FLAGS" \
+        -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+        -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
+        -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_CROSSCOMPILING_EMULATOR="$NODE;--no-experimental-fetch" "$@"
+    cmake --build . -j"$JOBS"
+    cmake --install .
+}
+
+build_zlib() {
+    CFLAGS="$C_FLAGS" emconfigure "$SOURCE/configure" --static --prefix="$PREFIX"
+    emmake make -j"$JOBS" libz.a
+    emmake make install
+}
+
+build_libpng() {
+    # No assembly: the hardware optimisations are for ARM, x86 and MIPS.
+    emcmake_build -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF -DPNG_TESTS=OFF \
+        -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+}
+
+build_freetype() {
+    # OpenType/CFF outlines only need FreeType itself; zlib reads compressed fonts.
+    emcmake_build -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+build_mpg123() {
+    # The decoding library alone: no player, no audio output, no network streams. Its
+    # CMake finds no known processor in WebAssembly and takes the portable C decoders.
+    # Without the programs it lacks the CMake module of one check it makes: included here.
+    SOURCE="$SOURCE/ports/cmake" emcmake_build -DBUILD_PROGRAMS=OFF -DBUILD_LIBOUT123=OFF \
+        -DNETWORK=OFF -DCMAKE_PROJECT_INCLUDE="$RECIPES/mpg123/check-type-size.cmake"
+}
+
+build_lame() {
+    # libsndfile's MPEG support needs LAME's encoder to link, though the game only reads.
+    # A cross build (configure cannot run what emcc makes); its config.sub of 2015 knows
+    # wasm32 only with an operating system it knows.
+    CFLAGS="$C_FLAGS" emconfigure "$SOURCE/configure" --host=wasm32-unknown-linux \
+        --prefix="$PREFIX" --disable-shared --enable-static --disable-frontend --disable-decoder --disable-analyzer-hooks \
+        --disable-gtktest
+    emmake make -j"$JOBS"
+    emmake make install
+}
+
+build_libsndfile() {
+    # WAV is built in; MP3 reading through mpg123. No FLAC, Ogg, Vorbis or Opus.
+    emcmake_build -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF \
+        -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=ON -DENABLE_CPACK=OFF -DINSTALL_MANPAGES=OFF
+    # The MPEG codecs are required, not just welcome: fail here rather than in the game.
+    grep -q '^#define HAVE_MPEG 1' src/config.h
+}
+
+build zlib build_zlib
+build libpng1.6 build_libpng zlib
+build freetype build_freetype zlib
+build mpg123 build_mpg123
+build lame build_lame
+build libsndfile build_libsndfile mpg123 lame
