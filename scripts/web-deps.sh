@@ -77,6 +77,8 @@ fi
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 EMSCRIPTEN_VERSION="$(dpkg-query -W -f='${Version}' emscripten)"
 NODE="$(command -v node || command -v nodejs)"
+# emcc's pkg-config looks here besides emscripten's own libraries.
+export EM_PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig"
 
 # --- 2. Sources ---------------------------------------------------------------------------
 # Debian source package of each library, in build order (each after what it needs).
@@ -170,7 +172,7 @@ fetch_version() {
         while read -r uri file size hash; do
             case "$file" in *.asc) continue ;; esac
             /usr/lib/apt/apt-helper download-file "${uri//\'/}" "$PWD/$file" "$hash" || exit 1
-        done
+        done || return 1
     dpkg-source --no-check -x ./*.dsc
 }
 
@@ -202,9 +204,30 @@ fetch_source() {
     fail "Fetching the source of $package"
 }
 
+# Applies our patches of a library (scripts/web/<package>/*.patch) to its fetched source,
+# once. A source patched with another set before is unpacked afresh first.
+patch_source() {
+    local package="$1" wanted applied patch
+    wanted="$(cat "$RECIPES/$package"/*.patch 2>/dev/null | sha256sum | cut -c1-16)"
+    applied="$SOURCE/.lidorra-patches"
+    if [ -f "$applied" ] && [ "$(cat "$applied")" = "$wanted" ]; then
+        return
+    fi
+    if [ -f "$applied" ]; then
+        rm -rf "$(dirname "$SOURCE")"
+        fetch_source "$package"
+    fi
+    for patch in "$RECIPES/$package"/*.patch; do
+        if [ -e "$patch" ]; then
+            patch -d "$SOURCE" -p1 -s -f <"$patch" >>"$LOG" 2>&1 || fail "Patching $package"
+        fi
+    done
+    echo "$wanted" >"$applied"
+}
+
 # Builds a library unless its stamp says it is built already from the same source version,
-# tool chain, flags, recipe (the function's text and the files under scripts/web/ it
-# uses) and dependencies (their stamps). The recipe runs in an empty build folder with
+# tool chain, flags, recipe (the function's text and the files and patches under
+# scripts/web/<package>/) and dependencies (their stamps). The recipe runs in an empty build folder with
 # SOURCE and VERSION set.
 build() {
     local package="$1" recipe="$2" stamp dependency status
@@ -226,6 +249,7 @@ build() {
         return
     fi
     echo "web deps: building $package $VERSION ..."
+    patch_source "$package"
     rm -f "$STAMPS/$package"
     rm -rf "${BUILDS:?}/$package"
     mkdir -p "$BUILDS/$package"
@@ -246,13 +270,14 @@ build() {
 
 # Configures the fetched source with emcmake (our flags, a static Release build, the
 # prefix as install folder and the only place to find other libraries), builds and
-# installs it. Arguments: further CMake options. The checks that run a test program (the
+# installs it. Arguments: further CMake options; EXTRA_CXX_FLAGS adds to the C++ flags.
+# Libraries found with pkg-config come from the prefix too. The checks that run a test program (the
 # sizes of types) run it with node, where a failure would give nonsense sizes: not with
 # emcmake's default flag for threads, which newer node refuses, and without node's fetch(),
 # which this emscripten's loader would take to read the .wasm file and fail.
 emcmake_build() {
     emcmake cmake -S "$SOURCE" -B . -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-        -DCMAKE_C_FLAGS="$C_FLAGS" -DCMAKE_CXX_FLAGS="$CXX_FLAGS" \
+        -DCMAKE_C_FLAGS="$C_FLAGS" -DCMAKE_CXX_FLAGS="$CXX_FLAGS ${EXTRA_CXX_FLAGS:-}" \
         -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
         -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_CROSSCOMPILING_EMULATOR="$NODE;--no-experimental-fetch" "$@"
@@ -305,9 +330,44 @@ build_libsndfile() {
     grep -q '^#define HAVE_MPEG 1' src/config.h
 }
 
+build_minizip() {
+    # Debian's source builds with automake from zlib's contrib folder: the library is four
+    # C files, compiled here directly, installed as Debian installs it.
+    local file
+    for file in ioapi mztools unzip zip; do
+        emcc $C_FLAGS -I"$PREFIX/include" -c "$SOURCE/$file.c" -o "$file.o"
+    done
+    emar rcs libminizip.a ioapi.o mztools.o unzip.o zip.o
+    install -d "$PREFIX/include/minizip" "$PREFIX/lib/pkgconfig"
+    install -m 644 libminizip.a "$PREFIX/lib/"
+    install -m 644 "$SOURCE"/{crypt,ioapi,mztools,unzip,zip}.h "$PREFIX/include/minizip/"
+    sed -e "s|@prefix@|$PREFIX|" -e 's|@exec_prefix@|${prefix}|' -e 's|@libdir@|${prefix}/lib|' \
+        -e 's|@includedir@|${prefix}/include|' -e "s|@PACKAGE_VERSION@|${VERSION%%-*}|" \
+        "$SOURCE/minizip.pc.in" >"$PREFIX/lib/pkgconfig/minizip.pc"
+}
+
+build_freeimage() {
+    # Our own CMake build of its sources: PNG and TGA only (scripts/web/freeimage/).
+    SOURCE="$RECIPES/freeimage" emcmake_build -DFREEIMAGE_SOURCE="$SOURCE"
+}
+
+build_assimp() {
+    # The OBJ importer alone; no exporters, tools, tests or samples. Debian's source keeps
+    # no copy of zlib, minizip or utf8cpp: ours and Debian's header-only utf8cpp instead.
+    EXTRA_CXX_FLAGS="-I/usr/include/utf8cpp" emcmake_build -DASSIMP_BUILD_ZLIB=OFF \
+        -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON \
+        -DASSIMP_NO_EXPORT=ON -DASSIMP_BUILD_ASSIMP_TOOLS=OFF -DASSIMP_BUILD_TESTS=OFF \
+        -DASSIMP_BUILD_SAMPLES=OFF -DASSIMP_BUILD_DRACO=OFF -DASSIMP_INSTALL_PDB=OFF \
+        -DASSIMP_WARNINGS_AS_ERRORS=OFF -DASSIMP_IGNORE_GIT_HASH=ON \
+        -DASSIMP_INJECT_DEBUG_POSTFIX=OFF
+}
+
 build zlib build_zlib
 build libpng1.6 build_libpng zlib
 build freetype build_freetype zlib
 build mpg123 build_mpg123
 build lame build_lame
 build libsndfile build_libsndfile mpg123 lame
+build freeimage build_freeimage zlib libpng1.6
+build minizip build_minizip zlib
+build assimp build_assimp zlib minizip
