@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Builds the libraries the game links, for the browser: WebAssembly static libraries made
-# with Debian's emscripten from Debian's own source packages (the versions the desktop build
-# links), into a cache outside the clone. Each library is built once; a later run finds its
-# stamp (source version, emscripten version, flags) and does nothing. Safe to run again at
-# any time.
+# Builds the libraries the game links, for the browser: static WebAssembly libraries made
+# with Debian's emscripten from Debian's own source packages (the newest version the
+# mirrors serve, that is the one the desktop build links), into a cache outside the clone.
+# Each library is built once; a later run finds its stamp (source version, emscripten
+# version, flags, recipe) and does nothing. Safe to run again at any time.
 #
 # Usage: web-deps.sh
-#   LIDORRA_WEB_CACHE  the cache (default: $XDG_CACHE_HOME/lidorra-web, or ~/.cache/...)
+#   LIDORRA_WEB_CACHE  the cache (default: $XDG_CACHE_HOME/lidorra-web, or
+#                      ~/.cache/lidorra-web); the libraries go to its prefix/ folder
 #
 # What it does, in order:
 #   1. installs the web set of scripts/debian-packages.txt (only those missing);
-#   2. adds a deb-src entry for Debian 12 when none is there (beside the system's own, from
-#      the same mirrors) and fetches the source packages with apt-get source;
-#   3. builds zlib, libpng, FreeType, mpg123, LAME, libsndfile, FreeImage and Assimp with
-#      emcmake/emconfigure and installs them into $CACHE/prefix (include/, lib/*.a,
-#      lib/cmake/, lib/pkgconfig/).
+#   2. adds a deb-src entry for Debian 12 when the system has none (a file of its own
+#      beside the system's entries, from the same mirrors) and fetches the source packages
+#      with apt-get source;
+#   3. builds zlib, libpng, FreeType, mpg123, LAME, libsndfile, FreeImage, minizip and Assimp
+#      with emcmake/emconfigure and installs them into the prefix (include/, lib/*.a,
+#      lib/cmake/, lib/pkgconfig/). Our own build files and patches are in scripts/web/.
 # Only what the game reads is built: PNG and TGA images, OBJ models, an OTF font, WAV and
-# MP3 sounds.
+# MP3 sounds. The game links, in this order:
+#   -lassimp -lminizip -lfreeimage -lpng16 -lfreetype -lsndfile -lmpg123 -lmp3lame -lz
+# scripts/web/check-libraries.sh checks them against Debian's desktop libraries.
 #
 # Flags, the same for every library and for the game: -O2, no -pthread (the page runs on
 # one thread). The game itself neither throws nor catches, but Assimp and FreeImage report
@@ -24,7 +28,8 @@
 # and the game must link with -fexceptions too (otherwise a damaged file would abort the
 # page instead of failing to load).
 #
-# Prints one line per library it builds; on a failure the tail of the log and its path
+# Prints one line per library it builds (and, the first time, one when it installs packages
+# or adds the source entry); on a failure the tail of the log and its path
 # ($CACHE/build.log), and exits 1.
 set -euo pipefail
 
@@ -81,9 +86,6 @@ NODE="$(command -v node || command -v nodejs)"
 export EM_PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig"
 
 # --- 2. Sources ---------------------------------------------------------------------------
-# Debian source package of each library, in build order (each after what it needs).
-LIBRARIES=(zlib libpng1.6 freetype mpg123 lame libsndfile freeimage assimp)
-
 # The versions of a source package that apt knows, newest first (in dpkg's order).
 source_versions() {
     local versions=() version i j
@@ -163,13 +165,13 @@ fi
 # (not the upstream signatures) are then fetched one by one, each checked against the hash
 # of the signed source index, and unpacked without dpkg-source's own checks.
 fetch_version() {
-    local package="$1" version="$2" uri file size hash
+    local package="$1" version="$2" uri file hash
     if apt-get source -q --only-source "$package=$version"; then
         return
     fi
     find . -mindepth 1 -delete
     apt-get source -q --print-uris --only-source "$package=$version" | grep "^'" |
-        while read -r uri file size hash; do
+        while read -r uri file _ hash; do
             case "$file" in *.asc) continue ;; esac
             /usr/lib/apt/apt-helper download-file "${uri//\'/}" "$PWD/$file" "$hash" || exit 1
         done || return 1
@@ -341,14 +343,15 @@ build_minizip() {
     install -d "$PREFIX/include/minizip" "$PREFIX/lib/pkgconfig"
     install -m 644 libminizip.a "$PREFIX/lib/"
     install -m 644 "$SOURCE"/{crypt,ioapi,mztools,unzip,zip}.h "$PREFIX/include/minizip/"
-    sed -e "s|@prefix@|$PREFIX|" -e 's|@exec_prefix@|${prefix}|' -e 's|@libdir@|${prefix}/lib|' \
-        -e 's|@includedir@|${prefix}/include|' -e "s|@PACKAGE_VERSION@|${VERSION%%-*}|" \
+    sed -e "s|@prefix@|$PREFIX|" -e "s|@exec_prefix@|\${prefix}|" -e "s|@libdir@|\${prefix}/lib|" \
+        -e "s|@includedir@|\${prefix}/include|" -e "s|@PACKAGE_VERSION@|${VERSION%%-*}|" \
         "$SOURCE/minizip.pc.in" >"$PREFIX/lib/pkgconfig/minizip.pc"
 }
 
 build_freeimage() {
     # Our own CMake build of its sources: PNG and TGA only (scripts/web/freeimage/).
-    SOURCE="$RECIPES/freeimage" emcmake_build -DFREEIMAGE_SOURCE="$SOURCE"
+    local fetched="$SOURCE"
+    SOURCE="$RECIPES/freeimage" emcmake_build -DFREEIMAGE_SOURCE="$fetched"
 }
 
 build_assimp() {
@@ -362,6 +365,7 @@ build_assimp() {
         -DASSIMP_INJECT_DEBUG_POSTFIX=OFF
 }
 
+# Each after what it needs (named after it: a rebuilt dependency rebuilds what needs it).
 build zlib build_zlib
 build libpng1.6 build_libpng zlib
 build freetype build_freetype zlib

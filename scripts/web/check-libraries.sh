@@ -26,8 +26,9 @@ trap 'rm -rf "$WORK"' EXIT
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 NODE="$(command -v node || command -v nodejs)"
 
-${CXX:-c++} -std=c++17 -O2 "$SOURCE" $(pkg-config --cflags freetype2) -lassimp -lfreeimage \
-    -lfreetype -lsndfile -o "$WORK/check-desktop"
+read -ra FREETYPE_FLAGS < <(pkg-config --cflags freetype2)
+${CXX:-c++} -std=c++17 -O2 "$SOURCE" "${FREETYPE_FLAGS[@]}" -lassimp -lfreeimage -lfreetype \
+    -lsndfile -o "$WORK/check-desktop"
 em++ -std=c++17 -O2 -fexceptions "$SOURCE" -I"$PREFIX/include" -I"$PREFIX/include/freetype2" \
     -L"$PREFIX/lib" -lassimp -lminizip -lfreeimage -lpng16 -lfreetype -lsndfile -lmpg123 \
     -lmp3lame -lz -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -o "$WORK/check-web.js"
