@@ -180,7 +180,8 @@ fetch_version() {
 
 # Sets VERSION and SOURCE to the newest version of a source package that can be fetched
 # and its unpacked folder, fetching it on first use. A version that cannot be fetched (a
-# mirror that lacks it) is noted and passed over in later runs, the next older one taken.
+# mirror that lacks it) is noted and passed over in later runs, the next older one taken;
+# remove the cache's src/ folder to try again.
 fetch_source() {
     local package="$1" version folder
     while read -r version; do
@@ -203,6 +204,9 @@ fetch_source() {
         SOURCE="$(find "$folder" -mindepth 1 -maxdepth 1 -type d | head -n1)"
         return
     done < <(source_versions "$package")
+    # None could be fetched: more likely the network than every mirror, so the next run
+    # tries every version again.
+    rm -f "$SOURCES/$package"-*/.unavailable
     fail "Fetching the source of $package"
 }
 
