@@ -52,8 +52,12 @@ mkdir -p "$PREFIX" "$SOURCES" "$BUILDS" "$STAMPS"
 fail() {
     tail -n 40 "$LOG"
     echo "$1 failed (log: $LOG)"
+    FAILED=1
     exit 1
 }
+# A command of the script itself that fails ends it (set -e) without a word: say so.
+trap 'status=$?; if ((status)) && [ -z "${FAILED:-}" ]; then
+    echo "web deps: stopped at an unexpected failure (log: $LOG)"; fi' EXIT
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -214,7 +218,11 @@ fetch_source() {
 # once. A source patched with another set before is unpacked afresh first.
 patch_source() {
     local package="$1" wanted applied patch
-    wanted="$(cat "$RECIPES/$package"/*.patch 2>/dev/null | sha256sum | cut -c1-16)"
+    wanted="none"
+    if [ -d "$RECIPES/$package" ]; then
+        wanted="$(find "$RECIPES/$package" -name '*.patch' -print0 | sort -z | xargs -0 -r cat |
+            sha256sum | cut -c1-16)"
+    fi
     applied="$SOURCE/.lidorra-patches"
     if [ -f "$applied" ] && [ "$(cat "$applied")" = "$wanted" ]; then
         return
