@@ -46,9 +46,6 @@ JOBS="$(nproc)"
 C_FLAGS="-O2"
 CXX_FLAGS="-O2 -fexceptions"
 
-mkdir -p "$PREFIX" "$SOURCES" "$BUILDS" "$STAMPS"
-: >"$LOG"
-
 fail() {
     tail -n 40 "$LOG"
     echo "$1 failed (log: $LOG)"
@@ -58,6 +55,9 @@ fail() {
 # A command of the script itself that fails ends it (set -e) without a word: say so.
 trap 'status=$?; if ((status)) && [ -z "${FAILED:-}" ]; then
     echo "web deps: stopped at an unexpected failure (log: $LOG)"; fi' EXIT
+
+mkdir -p "$PREFIX" "$SOURCES" "$BUILDS" "$STAMPS"
+: >"$LOG"
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
