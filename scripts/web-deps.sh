@@ -108,31 +108,33 @@ source_versions() {
     fi
 }
 
-# A deb-src entry for each Debian 12 entry of the system's sources (same mirror, suites and
-# key), in deb822 form, on standard output.
+# A deb-src entry for each Debian 12 entry of the system's sources (same mirror and suite:
+# the release, its updates and its security updates, not backports), in deb822 form, on
+# standard output.
 source_entries() {
+    local release='^bookworm(-updates|-security)?$'
     {
         # One-line form: deb [options] URI suite components...
-        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-            awk '$1 == "deb" {
+        { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
+            awk -v release="$release" '$1 == "deb" {
                 i = 2
                 if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                if ($(i + 1) ~ /^bookworm/) print $i, $(i + 1)
+                if ($(i + 1) ~ release) print $i, $(i + 1)
             }'
-        # deb822 form: stanzas of "Field: value" lines.
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-            awk '
-                function flush() {
-                    if (types ~ /(^| )deb( |$)/)
-                        for (s = 1; s <= split(suites, suite, " "); s++)
-                            if (suite[s] ~ /^bookworm/) print uris, suite[s]
-                    types = ""; uris = ""; suites = ""
-                }
-                /^[ \t]*$/ { flush(); next }
-                /^Types:/ { sub(/^Types:[ \t]*/, ""); types = $0 }
-                /^URIs:/ { sub(/^URIs:[ \t]*/, ""); uris = $0 }
-                /^Suites:/ { sub(/^Suites:[ \t]*/, ""); suites = $0 }
-                END { flush() }'
+        # deb822 form: stanzas of "Field: value" lines, a file's end ends one too.
+        awk -v release="$release" '
+            function flush() {
+                if (types ~ /(^| )deb( |$)/)
+                    for (s = 1; s <= split(suites, suite, " "); s++)
+                        if (suite[s] ~ release) print uris, suite[s]
+                types = ""; uris = ""; suites = ""
+            }
+            FNR == 1 { flush() }
+            /^[ \t]*$/ { flush(); next }
+            /^Types:/ { sub(/^Types:[ \t]*/, ""); types = $0 }
+            /^URIs:/ { sub(/^URIs:[ \t]*/, ""); uris = $0 }
+            /^Suites:/ { sub(/^Suites:[ \t]*/, ""); suites = $0 }
+            END { flush() }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
     } | awk '{ print $1, $NF }' | sort -u |
         while read -r uri suite; do
             printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$uri" "$suite"
