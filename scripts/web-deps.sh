@@ -68,7 +68,8 @@ fi
 mapfile -t PACKAGES < <("$ROOT/scripts/packages.sh" web)
 missing=()
 for package in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+        grep -q "install ok installed"; then
         missing+=("$package")
     fi
 done
@@ -198,8 +199,9 @@ fetch_source() {
         if [ ! -e "$folder/.fetched" ]; then
             rm -rf "$folder"
             mkdir -p "$folder"
-            if ! (cd "$folder" && fetch_version "$package" "$version") </dev/null >>"$LOG" 2>&1; then
-                echo "(web deps: $package $version cannot be fetched; trying an older one)" >>"$LOG"
+            if ! (cd "$folder" && fetch_version "$package" "$version") </dev/null \
+                >>"$LOG" 2>&1; then
+                echo "($package $version cannot be fetched; trying an older one)" >>"$LOG"
                 find "$folder" -mindepth 1 -delete
                 touch "$folder/.unavailable"
                 continue
@@ -243,8 +245,8 @@ patch_source() {
 
 # Builds a library unless its stamp says it is built already from the same source version,
 # tool chain, flags, recipe (the function's text and the files and patches under
-# scripts/web/<package>/) and dependencies (their stamps). The recipe runs in an empty build folder with
-# SOURCE and VERSION set.
+# scripts/web/<package>/) and dependencies (their stamps). The recipe runs in an empty build
+# folder with SOURCE and VERSION set.
 build() {
     local package="$1" recipe="$2" stamp dependency status
     shift 2
@@ -287,16 +289,17 @@ build() {
 # Configures the fetched source with emcmake (our flags, a static Release build, the
 # prefix as install folder and the only place to find other libraries), builds and
 # installs it. Arguments: further CMake options; EXTRA_CXX_FLAGS adds to the C++ flags.
-# Libraries found with pkg-config come from the prefix too. The checks that run a test program (the
-# sizes of types) run it with node, where a failure would give nonsense sizes: not with
-# emcmake's default flag for threads, which newer node refuses, and without node's fetch(),
-# which this emscripten's loader would take to read the .wasm file and fail.
+# Libraries found with pkg-config come from the prefix too. The checks that run a test
+# program (the sizes of types) run it with node, where a failure would give nonsense sizes:
+# not with emcmake's default flag for threads, which newer node refuses, and without node's
+# fetch(), which this emscripten's loader would take to read the .wasm file and fail.
 emcmake_build() {
     emcmake cmake -S "$SOURCE" -B . -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_C_FLAGS="$C_FLAGS" -DCMAKE_CXX_FLAGS="$CXX_FLAGS ${EXTRA_CXX_FLAGS:-}" \
         -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
-        -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_CROSSCOMPILING_EMULATOR="$NODE;--no-experimental-fetch" "$@"
+        -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$NODE;--no-experimental-fetch" "$@"
     cmake --build . -j"$JOBS"
     cmake --install .
 }
@@ -332,8 +335,8 @@ build_lame() {
     # A cross build (configure cannot run what emcc makes); its config.sub of 2015 knows
     # wasm32 only with an operating system it knows.
     CFLAGS="$C_FLAGS" emconfigure "$SOURCE/configure" --host=wasm32-unknown-linux \
-        --prefix="$PREFIX" --disable-shared --enable-static --disable-frontend --disable-decoder --disable-analyzer-hooks \
-        --disable-gtktest
+        --prefix="$PREFIX" --disable-shared --enable-static --disable-frontend \
+        --disable-decoder --disable-analyzer-hooks --disable-gtktest
     emmake make -j"$JOBS"
     emmake make install
 }

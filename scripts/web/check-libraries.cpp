@@ -37,7 +37,20 @@ std::vector<unsigned char> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// An image loaded from memory as the game loads it, converted to 32 bits a pixel.
+// The pixels of an image, 32 bits each, hashed row by row.
+std::uint64_t hashPixels(FIBITMAP* image) {
+    FIBITMAP* converted = FreeImage_ConvertTo32Bits(image);
+    const unsigned width = FreeImage_GetWidth(converted), height = FreeImage_GetHeight(converted);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned y = 0; y < height; ++y) {
+        hash = hashBytes(FreeImage_GetScanLine(converted, static_cast<int>(y)), width * 4u, hash);
+    }
+    FreeImage_Unload(converted);
+    return hash;
+}
+
+// An image loaded from memory as the game loads it, then saved in its own format (as the
+// tests save screenshots) and read back.
 bool checkImage(const std::string& path, const std::string& name) {
     std::vector<unsigned char> bytes = readFile(path);
     FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
@@ -48,17 +61,24 @@ bool checkImage(const std::string& path, const std::string& name) {
         std::printf("image %s: not loaded\n", name.c_str());
         return false;
     }
-    FIBITMAP* converted = FreeImage_ConvertTo32Bits(image);
-    unsigned width = FreeImage_GetWidth(converted), height = FreeImage_GetHeight(converted);
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned y = 0; y < height; ++y) {
-        hash = hashBytes(FreeImage_GetScanLine(converted, static_cast<int>(y)), width * 4u, hash);
+    const std::uint64_t hash = hashPixels(image);
+    FIMEMORY* saved = FreeImage_OpenMemory();
+    FIBITMAP* again = nullptr;
+    if (FreeImage_SaveToMemory(format, image, saved, 0)) {
+        FreeImage_SeekMemory(saved, 0, SEEK_SET);
+        again = FreeImage_LoadFromMemory(format, saved, 0);
     }
-    std::printf("image %s: format %d, %ux%u, %u bits, pixels %016" PRIx64 "\n", name.c_str(),
-                static_cast<int>(format), width, height, FreeImage_GetBPP(image), hash);
-    FreeImage_Unload(converted);
+    FreeImage_CloseMemory(saved);
+    const bool same = again != nullptr && hashPixels(again) == hash;
+    std::printf("image %s: format %d, %ux%u, %u bits, pixels %016" PRIx64 ", %s\n", name.c_str(),
+                static_cast<int>(format), FreeImage_GetWidth(image), FreeImage_GetHeight(image),
+                FreeImage_GetBPP(image), hash,
+                same ? "saved and read back the same" : "not saved and read back the same");
+    if (again != nullptr) {
+        FreeImage_Unload(again);
+    }
     FreeImage_Unload(image);
-    return true;
+    return same;
 }
 
 // A model imported with the game's processing steps.
