@@ -54,6 +54,39 @@ DEMO_SECONDS = 300  # for the demo to begin, and again to play to its end
 SETTLE_FRAMES = 5
 
 
+# The HUD's corner against another picture of it (mean absolute difference): drawn at twice
+# the size its lines cover other pixels, far above HUD_CHANGED; drawn at the same size, only
+# the sky behind it may move, far below HUD_KEPT.
+HUD_CHANGED = 0.02
+HUD_KEPT = 0.01
+
+# Whether the page's storage (IndexedDB) holds a file whose contents include NEEDLE, in
+# whichever database and object store the page keeps its files.
+STORED = """(async () => {
+    const asked = request => new Promise((done, failed) => {
+        request.onsuccess = () => done(request.result);
+        request.onerror = () => failed(request.error);
+    });
+    for (const info of await indexedDB.databases()) {
+        const base = await asked(indexedDB.open(info.name));
+        try {
+            for (const store of base.objectStoreNames) {
+                for (const entry of await asked(base.transaction(store).objectStore(store).getAll())) {
+                    const contents = entry && entry.contents;
+                    if (ArrayBuffer.isView(contents) &&
+                        new TextDecoder().decode(contents).includes(NEEDLE)) {
+                        return true;
+                    }
+                }
+            }
+        } finally {
+            base.close();
+        }
+    }
+    return false;
+})()"""
+
+
 class CheckFailed(Exception):
     """A check found the page not as it should be."""
 
@@ -216,6 +249,44 @@ class Checks:
             self.expect_quiet(page, "the demo")
         print("Browser: the demo played to its end")
 
+    def settings_kept(self):
+        # A bigger HUD is easy to see: the text size goes from 100 % to 200 % on the settings
+        # screen (O; Up from the first entry wraps to the last, the text size; four steps of
+        # 25 %), and Enter closes it and writes the file.
+        hud = (0, 0, devtools.WIDTH // 2, devtools.HEIGHT // 6)
+        with self.browser("settings") as browser:
+            page = browser.page()
+            self.open(page, f"seed={SEED}&demo=0")
+            self.wait_phase(page, "start screen")
+            self.wait_frames(page, SETTLE_FRAMES)
+            default = page.screenshot()
+            for key in ("o", "Up", "Right", "Right", "Right", "Right", "Enter"):
+                page.press(key)
+                self.wait_frames(page, 1)
+            self.wait_frames(page, SETTLE_FRAMES)
+            bigger = page.screenshot()
+            if not page.wait_for(STORED.replace("NEEDLE", json.dumps("text_size = 200")), STEP_SECONDS):
+                raise CheckFailed("the settings changed on the settings screen never reached the browser's storage")
+            self.expect_quiet(page, "the settings screen")
+        # A later visit, in the same profile.
+        with self.browser("settings") as browser:
+            page = browser.page()
+            self.open(page, f"seed={SEED}&demo=0")
+            self.wait_phase(page, "start screen")
+            self.wait_frames(page, SETTLE_FRAMES)
+            again = page.screenshot()
+        self.keep("browser-settings-again.png", again)
+        self.keep("browser-settings-default.png", default)
+        self.keep("browser-settings-changed.png", bigger)
+        changed = pictures.box_difference(default, bigger, devtools.WIDTH, devtools.HEIGHT, hud)
+        kept = pictures.box_difference(bigger, again, devtools.WIDTH, devtools.HEIGHT, hud)
+        if changed < HUD_CHANGED or kept > HUD_KEPT:
+            raise CheckFailed(
+                f"the text size did not stay: the HUD moved by {changed:.3f} with it "
+                f"(at least {HUD_CHANGED}) and by {kept:.3f} after a reload (at most {HUD_KEPT})"
+            )
+        print("Browser: a setting changed in the page is kept in its storage for the next visit")
+
     def download_size(self):
         sizes = {}
         for name in ("lidorra.wasm", "lidorra.data", "lidorra.js"):
@@ -247,6 +318,7 @@ def main():
         checks.game_in_page()
         checks.replays()
         checks.demo()
+        checks.settings_kept()
         checks.download_size()
     except (CheckFailed, devtools.DevToolsError, desktop.DesktopError) as failure:
         print(f"Browser: FAILED: {failure}")

@@ -47,3 +47,16 @@ def mean_absolute_difference(first, second):
     if result.returncode > 1 or not match:
         raise ValueError(f"compare failed: {result.stderr.strip()}")
     return float(match.group(1))
+
+
+def box_difference(first, second, width, height, box):
+    """The mean absolute difference of two PNG pictures within `box` (left, top, right,
+    bottom, in pixels), from 0 to 1."""
+    a = rgb_pixels(first, width, height)
+    b = rgb_pixels(second, width, height)
+    left, top, right, bottom = box
+    total = 0
+    for y in range(top, bottom):
+        start, end = 3 * (y * width + left), 3 * (y * width + right)
+        total += sum(abs(p - q) for p, q in zip(a[start:end], b[start:end]))
+    return total / (255 * 3 * (right - left) * (bottom - top))
