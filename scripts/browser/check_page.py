@@ -20,7 +20,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 import desktop
 import devtools
@@ -128,6 +127,14 @@ class Checks:
             raise CheckFailed(f"no frame drawn in {START_SECONDS} s of opening ?{query}" + self.said(page))
         return start / 1000
 
+    def open_start_screen(self, page):
+        """Opens the start screen of the compared layout, without the demo, and waits until it
+        has settled; returns the time to the first frame."""
+        first = self.open(page, f"seed={SEED}&demo=0")
+        self.wait_phase(page, "start screen")
+        self.wait_frames(page, SETTLE_FRAMES)
+        return first
+
     def said(self, page):
         """What the page reported, for a failure's line."""
         lines = page.evaluate(f"{lidorra('lines')} || []") + page.console
@@ -160,9 +167,7 @@ class Checks:
     def start_screen(self):
         with self.browser("start-screen") as browser:
             page = browser.page()
-            first = self.open(page, f"seed={SEED}&demo=0")
-            self.wait_phase(page, "start screen")
-            self.wait_frames(page, SETTLE_FRAMES)
+            first = self.open_start_screen(page)
             shot = self.keep("browser-start.png", page.screenshot())
             self.expect_quiet(page, "the start screen")
         with open(shot, "rb") as file:
@@ -192,8 +197,7 @@ class Checks:
     def game_in_page(self):
         with self.browser("game") as browser:
             page = browser.page()
-            self.open(page, f"seed={SEED}&demo=0")
-            self.wait_phase(page, "start screen")
+            self.open_start_screen(page)
             page.press("s")
             self.wait_phase(page, "playing")
             # Run, turn and jump with the keys held for a few frames each, as a player does.
@@ -256,9 +260,7 @@ class Checks:
         hud = (0, 0, devtools.WIDTH // 2, devtools.HEIGHT // 6)
         with self.browser("settings") as browser:
             page = browser.page()
-            self.open(page, f"seed={SEED}&demo=0")
-            self.wait_phase(page, "start screen")
-            self.wait_frames(page, SETTLE_FRAMES)
+            self.open_start_screen(page)
             default = page.screenshot()
             for key in ("o", "Up", "Right", "Right", "Right", "Right", "Enter"):
                 page.press(key)
@@ -271,9 +273,7 @@ class Checks:
         # A later visit, in the same profile.
         with self.browser("settings") as browser:
             page = browser.page()
-            self.open(page, f"seed={SEED}&demo=0")
-            self.wait_phase(page, "start screen")
-            self.wait_frames(page, SETTLE_FRAMES)
+            self.open_start_screen(page)
             again = page.screenshot()
         self.keep("browser-settings-again.png", again)
         self.keep("browser-settings-default.png", default)

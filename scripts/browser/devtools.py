@@ -205,10 +205,13 @@ class Page:
             self.events.append((method, params))
 
     def open(self, url):
-        """Navigates and waits until the page's document has loaded."""
+        """Navigates and waits until the new page's document has loaded (`url` differs from
+        the page shown before, or the old page could be taken for the new one)."""
         self.events.clear()
         self.command("Page.navigate", url=url)
-        self.wait_for("document.readyState === 'complete'", self.timeout)
+        loaded = f"location.href === {json.dumps(url)} && document.readyState === 'complete'"
+        if not self.wait_for(loaded, self.timeout):
+            raise DevToolsError(f"{url} did not load in {self.timeout} s")
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page (a promise is awaited)."""
