@@ -306,7 +306,9 @@ class Browser:
                 self.port = int(match.group(1))
                 return
             if self.process.poll() is not None or time.monotonic() >= deadline:
-                raise DevToolsError(f"Chromium did not start (log: {self.log_path})")
+                with open(self.log_path, errors="replace") as log:
+                    said = " / ".join(log.read().strip().splitlines()[-3:])
+                raise DevToolsError(f"Chromium did not start: {said or 'nothing said'}")
             time.sleep(0.1)
 
     def _get(self, path):
