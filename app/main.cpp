@@ -3,6 +3,7 @@
 
 #include "app/CommandLineHelp.h"
 #include "app/DisplaySettings.h"
+#include "app/FrameLoop.h"
 #include "app/ReplayOptions.h"
 #include "app/ReplaySession.h"
 #include "audio/SoundHandler.h"
@@ -20,43 +21,12 @@
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
-#include <chrono>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 namespace {
 
 constexpr float kClearGrey = 0.1f;
-
-bool escapePressed(GLFWwindow* window) {
-    return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
-}
-
-// No game is being played: the start screen, a pause, a game that has ended.
-bool idle() {
-    return !gameRunning;
-}
-
-// Lets the machine rest when nothing needs frames as fast as the driver allows. Hidden
-// (iconified, or a framebuffer of no size), nothing is drawn, so the loop waits for events
-// for up to one tick: the game's clock still advances, a tick at a time. Shown but idle,
-// frames are held to at most 60 a second, the rest of each 1/60 s slept. A game being played
-// runs flat out. `frameStart` is the clock reading at the frame's start, in seconds.
-void restWhileIdle(GLFWwindow* window, double frameStart) {
-    constexpr double kTick = 1.0 / 60.0; // seconds
-    int width = 0;
-    int height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
-    if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE || width <= 0 || height <= 0) {
-        glfwWaitEventsTimeout(kTick);
-        return;
-    }
-    const double left = frameStart + kTick - glfwGetTime();
-    if (idle() && left > 0.0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    }
-}
 
 } // namespace
 
@@ -102,35 +72,9 @@ int main(int argc, char** argv) {
     glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
 
-    double previousTime = 0.0;
-    if (!escapePressed(window) && !platform::stopRequested()) {
-        // Escape also closes the window from the key callback, so a tap too quick for the
-        // poll at the end of a frame still ends the loop here.
-        while (!glfwWindowShouldClose(window) && !frameSteps->finished() &&
-               !platform::stopRequested()) {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            const double now = glfwGetTime();
-            const double deltaTime = now - previousTime;
-            previousTime = now;
-
-            glfwPollEvents();
-            // Hero control and the rules in ticks of 1/60 s; the camera and the matrices
-            // once, on the hero drawn between the last two ticks. A fast replay runs all the
-            // ticks it can until the next picture is due.
-            if (replaySession.fast()) {
-                frameSteps->advanceFast(ReplaySession::kFastPictureSeconds);
-            } else {
-                frameSteps->advance(deltaTime);
-            }
-            loopHelper->render();
-
-            glfwSwapBuffers(window);
-            if (escapePressed(window)) {
-                break;
-            }
-            if (!replaySession.fast()) {
-                restWhileIdle(window, now);
-            }
+    FrameLoop frameLoop(window, replaySession, *frameSteps, *loopHelper);
+    if (frameLoop.mayStart()) {
+        while (frameLoop.runFrame()) {
         }
     }
 
