@@ -4,9 +4,9 @@
 #include "game/LoopHelper.h"
 #include "input/Globals.h"
 #include "input/ReplaySteps.h"
+#include "platform/GlHeaders.h"
 #include "platform/StopSignals.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <chrono>
 #include <thread>

@@ -13,13 +13,13 @@
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/ReplaySteps.h"
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "platform/StandardStreams.h"
 #include "platform/StopSignals.h"
 #include "platform/UserFolder.h"
 #include "settings/Settings.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <iostream>
 #include <memory>
