@@ -63,9 +63,12 @@ bool FrameLoop::runFrame() {
     if (escapePressed(window)) {
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // A browser calls for frames at the display's pace, and never while the page is hidden.
     if (!replaySession.fast()) {
         restWhileIdle(now);
     }
+#endif
     return true;
 }
 

@@ -28,7 +28,8 @@ class FrameLoop {
   private:
     // Whether the loop ends before the next frame.
     bool ended() const;
-    // Lets the machine rest when nothing needs frames as fast as the driver allows.
+    // Lets the machine rest when nothing needs frames as fast as the driver allows (the
+    // desktop's; a browser paces its frames itself).
     void restWhileIdle(double frameStart) const;
 
     GLFWwindow* window;                   // not owned

@@ -7,6 +7,7 @@
 #include "app/ReplayOptions.h"
 #include "app/ReplaySession.h"
 #include "audio/SoundHandler.h"
+#include "game/GamePhase.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
@@ -21,12 +22,70 @@
 #include "settings/Settings.h"
 
 #include <GLFW/glfw3.h>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
 constexpr float kClearGrey = 0.1f;
+
+// What a run of the game holds between its start and its end, in creation order; every
+// pointer owned.
+struct Running {
+    std::unique_ptr<ReplaySession> replaySession;
+    std::unique_ptr<Settings> settings;
+    DisplaySettings* displaySettings = nullptr;
+    SoundHandler* soundHandler = nullptr;
+    orvel::loop::LoopHelper* loopHelper = nullptr;
+    // Lives until the end of the run; the callbacks reach the game through it.
+    orvel::loop::InputHandler* inputHandler = nullptr;
+    std::unique_ptr<orvel::loop::ReplaySteps> frameSteps;
+    std::unique_ptr<FrameLoop> frameLoop;
+};
+
+// Ends a run after its last frame: the replay's last line, the recording completed, then
+// everything torn down in order. Returns the exit status.
+int finish(Running& run) {
+    const int status = run.replaySession->finish(*run.frameSteps);
+    run.frameLoop.reset();
+    run.frameSteps.reset();
+    delete run.loopHelper;
+    delete run.soundHandler;
+    // Ends GLFW: no callback can reach the input handler after this.
+    delete run.displaySettings;
+    // Last, once the game, the sound and the window it points to are gone.
+    delete run.inputHandler;
+    return status;
+}
+
+#ifdef __EMSCRIPTEN__
+// One frame of the browser's animation loop, told to the page with the game's phase; after
+// the last, the run ends and so does the program, with the run's status.
+void browserFrame(void* argument) {
+    Running* run = static_cast<Running*>(argument);
+    if (run->frameLoop->runFrame()) {
+        const char* phase = orvel::loop::GamePhase::nameOf(run->loopHelper->phase.stage());
+        EM_ASM(
+            {
+                if (Module["lidorraFrame"]) {
+                    Module["lidorraFrame"](UTF8ToString($0));
+                }
+            },
+            phase);
+        return;
+    }
+    emscripten_cancel_main_loop();
+    const int status = finish(*run);
+    delete run;
+    std::exit(status);
+}
+#endif
 
 } // namespace
 
@@ -45,24 +104,23 @@ int main(int argc, char** argv) {
     }
     // Ctrl-C and SIGTERM end the game as Escape does, so a recording is completed.
     platform::catchStopSignals();
+    // Held beyond main's own frame: a browser runs the frames after main has returned.
+    Running* run = new Running();
     // A replay is read, or a recording's file made, before the window opens.
-    ReplaySession replaySession(replayOptions);
+    run->replaySession = std::make_unique<ReplaySession>(replayOptions);
     // The player's settings; the command line's window size wins over theirs for this run.
     const std::string settingsFile = Settings::defaultFile();
-    Settings settings = Settings::load(settingsFile);
-    DisplaySettings* displaySettings = new DisplaySettings(
-        static_cast<int>(replayOptions.rest.size()), replayOptions.rest.data(), settings);
-    GLFWwindow* window = displaySettings->createWindow();
+    run->settings = std::make_unique<Settings>(Settings::load(settingsFile));
+    run->displaySettings = new DisplaySettings(static_cast<int>(replayOptions.rest.size()),
+                                               replayOptions.rest.data(), run->settings.get());
+    GLFWwindow* window = run->displaySettings->createWindow();
 
-    SoundHandler* soundHandler = new SoundHandler();
-    orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(
-        window, soundHandler, replaySession.seed(), displaySettings->targetLimit);
-    loopHelper->useSettings(&settings, settingsFile);
-    // Lives until the end of main; the callbacks reach the game through it.
-    orvel::loop::InputHandler* inputHandler =
-        new orvel::loop::InputHandler(window, loopHelper, soundHandler);
-    std::unique_ptr<orvel::loop::ReplaySteps> frameSteps =
-        replaySession.makeSteps(inputHandler, loopHelper);
+    run->soundHandler = new SoundHandler();
+    run->loopHelper = new orvel::loop::LoopHelper(
+        window, run->soundHandler, run->replaySession->seed(), run->displaySettings->targetLimit);
+    run->loopHelper->useSettings(run->settings.get(), settingsFile);
+    run->inputHandler = new orvel::loop::InputHandler(window, run->loopHelper, run->soundHandler);
+    run->frameSteps = run->replaySession->makeSteps(run->inputHandler, run->loopHelper);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -72,19 +130,20 @@ int main(int argc, char** argv) {
     glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
 
-    FrameLoop frameLoop(window, replaySession, *frameSteps, *loopHelper);
-    if (frameLoop.mayStart()) {
-        while (frameLoop.runFrame()) {
+    run->frameLoop = std::make_unique<FrameLoop>(window, *run->replaySession, *run->frameSteps,
+                                                 *run->loopHelper);
+    if (run->frameLoop->mayStart()) {
+#ifdef __EMSCRIPTEN__
+        // The browser paces the frames, one per animation frame; main returns at once and the
+        // page lives on.
+        emscripten_set_main_loop_arg(browserFrame, run, 0, 1);
+        return 0;
+#else
+        while (run->frameLoop->runFrame()) {
         }
+#endif
     }
-
-    const int status = replaySession.finish(*frameSteps);
-    frameSteps.reset();
-    delete loopHelper;
-    delete soundHandler;
-    // Ends GLFW: no callback can reach the input handler after this.
-    delete displaySettings;
-    // Last, once the game, the sound and the window it points to are gone.
-    delete inputHandler;
+    const int status = finish(*run);
+    delete run;
     return status;
 }
