@@ -22,7 +22,6 @@
 #include "settings/Settings.h"
 
 #include <GLFW/glfw3.h>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -83,7 +82,8 @@ void browserFrame(void* argument) {
     emscripten_cancel_main_loop();
     const int status = finish(*run);
     delete run;
-    std::exit(status);
+    // Also ends the run-time the animation loop kept alive, so the page learns the status.
+    emscripten_force_exit(status);
 }
 #endif
 
