@@ -199,7 +199,12 @@ void runCommand(GLFWwindow* window, Command command) {
         toggle(loop->showFrameTime, "Frame Time Disabled", "Frame Time Enabled");
         break;
     case Command::WireFrame:
+#ifdef __EMSCRIPTEN__
+        // WebGL draws no polygons as lines: the browser build says so and draws on as it was.
+        loop->statusMessage->show("Wire Frame is not available in the browser");
+#else
         toggle(loop->wireFrame, "Wire Frame Disabled", "Wire Frame Enabled");
+#endif
         break;
     case Command::TextureSampling:
         cycleTextureSampling(loop->textureSampling);
