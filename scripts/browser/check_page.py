@@ -29,18 +29,18 @@ import pictures
 SEED = 1234
 
 # The share of the lower half of the start screen that must show the pool's water. Seen from
-# the start ball the water fills about half of it (51 % on the desktop, as the browser); a
-# black, blank or missing scene has none.
+# the start ball the water fills more than half of it (58 % on the desktop, 60 % in the
+# page); a black, blank or missing scene has none.
 WATER_GATE = 0.25
 
 # The start screen in the page against the desktop's: the largest mean absolute difference,
 # on ImageMagick's scale of 0 to 1. Chromium draws WebGL 2 through ANGLE on SwiftShader, the
 # desktop OpenGL 3.3 on Mesa's llvmpipe: each rasterises, filters textures and rounds colours
-# its own way, so edges, mip levels and the glyphs' anti-aliasing move by a few levels here
-# and there, and the frame-rate counter may show another number. That came to MEASURED; a
-# scene that is missing, black, drawn from elsewhere or without its textures is far above
-# the gate (black against the start screen: 0.43).
-PICTURE_GATE = 0.05
+# its own way, so most pixels move by a level or two; and the water's waves stand at the time
+# of the first frame, which differs from run to run (two desktop runs: up to 0.006). The page
+# came to 0.014 to 0.018 from the desktop; the gate allows more than twice that. The same start screen
+# on another layout is 0.10 away, a black picture 0.47.
+PICTURE_GATE = 0.04
 
 # Generous limits for what the software renderer does at a few frames a second.
 START_SECONDS = 300  # from opening the page to its first frames (compiling the WebAssembly)
@@ -53,9 +53,9 @@ DEMO_SECONDS = 300  # for the demo to begin, and again to play to its end
 SETTLE_FRAMES = 5
 
 
-# The HUD's corner against another picture of it (mean absolute difference): drawn at twice
-# the size its lines cover other pixels, far above HUD_CHANGED; drawn at the same size, only
-# the sky behind it may move, far below HUD_KEPT.
+# The HUD's corner against another picture of it (mean absolute difference): its lines drawn
+# at twice the size move it by 0.24, far above HUD_CHANGED; drawn at the same size it stays
+# as it was (0 in the page), far below HUD_KEPT.
 HUD_CHANGED = 0.02
 HUD_KEPT = 0.01
 
@@ -200,11 +200,15 @@ class Checks:
             self.open_start_screen(page)
             page.press("s")
             self.wait_phase(page, "playing")
-            # Run, turn and jump with the keys held for a few frames each, as a player does.
-            for held in ("Up", "Left", "Right", "Space"):
+            # Turn both ways, held for a few frames, then a step and a jump on the spot: a frame
+            # here may last a second, and a run held as long could end the game in the water.
+            for held in ("Left", "Right"):
                 page.key(held, "keyDown")
                 self.wait_frames(page, 2)
                 page.key(held, "keyUp")
+            for tapped in ("Up", "Space"):
+                page.press(tapped)
+                self.wait_frames(page, 2)
             page.press("p")
             self.wait_phase(page, "paused")
             page.press("p")
