@@ -17,8 +17,8 @@ namespace scene {
 namespace {
 // Side of the square texture the parts of the map under the moving casters are kept in,
 // texels. At the default window the cat covers about 150 texels a side and a pickup about 60,
-// so this holds far more than a frame ever shows; what does not fit draws the map again.
-constexpr int kUnderSize = 2048;
+// so this holds several times what a frame shows; what does not fit draws the map again.
+constexpr int kUnderSize = 1024;
 // Texels added on every side of a footprint, for the rounding of the projected corners.
 constexpr int kFootprintMargin = 1;
 

@@ -89,4 +89,15 @@ for target in "${TARGETS[@]}"; do
         status=1
     fi
 done
+
+# The game itself, built by clang with the sanitizers here, plays every committed replay as the
+# GCC build that recorded it did.
+start="$SECONDS"
+if xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    "$ROOT/scripts/check-replays.sh" "$BUILD/lidorra" "$DATA"; then
+    echo "Replays on the clang build: every one ends as recorded ($((SECONDS - start)) s)"
+else
+    echo "Replays on the clang build: some play differently from how they were recorded"
+    status=1
+fi
 exit "$status"

@@ -52,8 +52,10 @@ case "$WHAT" in
         OPTIONS=(-DLIDORRA_FUZZ=ON -DLIDORRA_PRECOMPILED_HEADERS=OFF
             -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
             -DCMAKE_AR="$(command -v ar)" -DCMAKE_RANLIB="$(command -v ranlib)")
+        # The game too: the fuzz stage plays the committed replays on this clang build.
         TARGETS=(--target lidorra_fuzz_sound lidorra_fuzz_image lidorra_fuzz_model
-            lidorra_fuzz_replay lidorra_fuzz_settings lidorra_fuzz_besttime lidorra_fuzz_bestrun)
+            lidorra_fuzz_replay lidorra_fuzz_settings lidorra_fuzz_besttime lidorra_fuzz_bestrun
+            lidorra)
         ;;
     *)
         echo "usage: $0 [play|all|sanitize|fuzz|web-data]" >&2

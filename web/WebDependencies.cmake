@@ -18,6 +18,7 @@ lidorra_web_library(LIDORRA_WEB_ZLIB z)
 lidorra_web_library(LIDORRA_WEB_PNG png16)
 lidorra_web_library(LIDORRA_WEB_FREETYPE freetype)
 lidorra_web_library(LIDORRA_WEB_ASSIMP assimp)
+lidorra_web_library(LIDORRA_WEB_MINIZIP minizip)
 lidorra_web_library(LIDORRA_WEB_SNDFILE sndfile)
 lidorra_web_library(LIDORRA_WEB_MPG123 mpg123)
 lidorra_web_library(LIDORRA_WEB_LAME mp3lame)
@@ -35,11 +36,12 @@ function(lidorra_web_target target location)
         INTERFACE_LINK_LIBRARIES "${ARGN}")
 endfunction()
 
-lidorra_web_target(assimp::assimp ${LIDORRA_WEB_ASSIMP} ${LIDORRA_WEB_ZLIB})
+# Assimp opens zip archives through minizip, linked though the game reads none.
+lidorra_web_target(assimp::assimp ${LIDORRA_WEB_ASSIMP} ${LIDORRA_WEB_MINIZIP} ${LIDORRA_WEB_ZLIB})
 lidorra_web_target(Freetype::Freetype ${LIDORRA_WEB_FREETYPE} ${LIDORRA_WEB_ZLIB})
 target_include_directories(Freetype::Freetype INTERFACE ${LIDORRA_WEB_PREFIX}/include/freetype2)
 lidorra_web_target(PkgConfig::SNDFILE ${LIDORRA_WEB_SNDFILE} ${LIDORRA_WEB_MPG123}
-    ${LIDORRA_WEB_LAME})
+    ${LIDORRA_WEB_LAME} ${LIDORRA_WEB_ZLIB})
 
 # emscripten's own: GLFW 3 on the page's canvas, WebGL 2 as OpenGL ES 3.0 (no loader, so
 # nothing stands for GLEW), OpenAL on Web Audio, and no threads.

@@ -55,7 +55,7 @@ GamePath::GamePath(ShaderManager* shaderManager) : GamePath(shaderManager, layou
 
 GamePath::GamePath(ShaderManager* shaderManager, unsigned int seed)
     : shaderManager(shaderManager), nextPlatform(0), duckPerch(0.0f, 0.0f, 0.0f), seed(seed) {
-    std::srand(seed);
+    random.reseed(seed);
     buildRoute();
 }
 
@@ -67,7 +67,7 @@ void GamePath::layOut(unsigned int newSeed) {
     nextPlatform = 0;
     duckPerch = glm::vec3(0.0f);
     seed = newSeed;
-    std::srand(seed);
+    random.reseed(seed);
     buildRoute();
     laidBefore.clear();
 }
@@ -123,8 +123,8 @@ void GamePath::buildRoute() {
 glm::vec3 GamePath::nextPosition() {
     // NOTE: no retry limit; the square always has room for the thirty-one placements.
     for (;;) {
-        const int r1 = std::rand() & kDrawMask;
-        const int r2 = std::rand() & kDrawMask;
+        const int r1 = random.next() & kDrawMask;
+        const int r2 = random.next() & kDrawMask;
         const float z = kHalfExtent - static_cast<float>(r1) / kRandomScale;
         const float x = static_cast<float>(r2) / kRandomScale - kHalfExtent;
         const glm::vec3 candidate(x, 0.0f, z);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PortableRandom.h"
+
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <optional>
@@ -64,6 +66,7 @@ class GamePath {
   private:
     std::vector<orvel::scene::SceneObject*> laidBefore; // while laying out again, in order
     std::size_t reused = 0;                             // how many of them are placed again
+    platform::PortableRandom random; // draws the layout from `seed`, the same on every build
 
     // Creates everything in its fixed order.
     void buildRoute();
