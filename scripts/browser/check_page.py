@@ -200,22 +200,26 @@ class Checks:
             self.open_start_screen(page)
             page.press("s")
             self.wait_phase(page, "playing")
-            # Turn both ways, held for a few frames, then a step and a jump on the spot: a frame
-            # here may last a second, and a run held as long could end the game in the water.
-            for held in ("Left", "Right"):
-                page.key(held, "keyDown")
-                self.wait_frames(page, 2)
-                page.key(held, "keyUp")
-            for tapped in ("Up", "Space"):
-                page.press(tapped)
-                self.wait_frames(page, 2)
             page.press("p")
             self.wait_phase(page, "paused")
             page.press("p")
             self.wait_phase(page, "playing")
-            self.wait_frames(page, 2)
+            # Turn both ways, then a jump and a step. A frame here may last a second, which a
+            # quick press fills with running: the cat may well end in the water, a game lost
+            # but still a game played.
+            for held in ("Left", "Right"):
+                page.key(held, "keyDown")
+                self.wait_frames(page, 2)
+                page.key(held, "keyUp")
+            for tapped in ("Space", "Up"):
+                page.press(tapped)
+                self.wait_frames(page, 2)
+            self.wait_frames(page, SETTLE_FRAMES)
+            phase = page.evaluate(lidorra("phase"))
+            if phase not in ("playing", "ended"):
+                raise CheckFailed(f"the game is \"{phase}\" after the keys of a game{self.said(page)}")
             self.expect_quiet(page, "the game")
-        print("Browser: a game started with S, played with the arrows and Space, paused and resumed with P")
+        print("Browser: a game started with S, paused and resumed with P, played with the arrows and Space")
 
     def replays(self):
         files = sorted(glob.glob(os.path.join(self.args.replays, "*.replay")))
