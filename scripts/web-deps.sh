@@ -57,6 +57,12 @@ trap 'status=$?; if ((status)) && [ -z "${FAILED:-}" ]; then
     echo "web deps: stopped at an unexpected failure (log: $LOG)"; fi' EXIT
 
 mkdir -p "$PREFIX" "$SOURCES" "$BUILDS" "$STAMPS"
+# One run at a time on a cache: another waits here, then finds built what the first built.
+exec {LOCK}>"$CACHE/lock"
+if ! flock -n "$LOCK"; then
+    echo "web deps: waiting for another run on $CACHE"
+    flock "$LOCK"
+fi
 : >"$LOG"
 
 SUDO=""

@@ -8,7 +8,8 @@
 #
 # Usage: check-libraries.sh [data folder]   (default: build/data of this clone)
 #   LIDORRA_WEB_CACHE  the cache, as for scripts/web-deps.sh
-# Prints the two results where they differ and exits 1 then, or when either build fails.
+# Prints what the browser's build read, or the two results where they differ and exits 1
+# then, or when either build fails.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -39,4 +40,5 @@ if ! diff --label desktop --label browser -u "$WORK/desktop.txt" "$WORK/web.txt"
     echo "The browser's libraries read the game's files differently from the desktop's"
     exit 1
 fi
+cat "$WORK/web.txt"
 echo "Browser libraries: $(wc -l <"$WORK/web.txt") files read as on the desktop"

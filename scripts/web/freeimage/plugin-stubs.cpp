@@ -5,9 +5,13 @@
 #include "FreeImage.h"
 #include "Plugin.h"
 
-#define LIDORRA_ABSENT_FORMAT(init, name)                                       \
-    static const char *DLL_CALLCONV init##Format() { return name; }             \
-    void DLL_CALLCONV init(Plugin *plugin, int) { plugin->format_proc = init##Format; }
+#define LIDORRA_ABSENT_FORMAT(init, name)                                                          \
+    static const char* DLL_CALLCONV init##Format() {                                               \
+        return name;                                                                               \
+    }                                                                                              \
+    void DLL_CALLCONV init(Plugin* plugin, int) {                                                  \
+        plugin->format_proc = init##Format;                                                        \
+    }
 
 LIDORRA_ABSENT_FORMAT(InitBMP, "BMP")
 LIDORRA_ABSENT_FORMAT(InitICO, "ICO")
@@ -40,4 +44,4 @@ LIDORRA_ABSENT_FORMAT(InitWEBP, "WEBP")
 LIDORRA_ABSENT_FORMAT(InitJXR, "JXR")
 
 // The portable bitmap formats are registered six times, each with its name given.
-void DLL_CALLCONV InitPNM(Plugin *, int) {}
+void DLL_CALLCONV InitPNM(Plugin*, int) {}
