@@ -62,7 +62,7 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     control.jumpStartY = globalHero->body->position().y;
     control.falling = false;
     control.tailSwingUp = true;
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    MenuPointer::showPointer(window, false);
 }
 
 bool InputHandler::replaying = false;
