@@ -5,8 +5,10 @@
 #
 # ./test.sh --full also checks the Debian package (lintian, AppStream, desktop entry), runs
 # clang-tidy on every source the build compiled, runs the suite again on a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, failing on any report or leak, and fuzzes
-# the loaders of outside files (sounds, images, models) for a minute each. CI runs that.
+# AddressSanitizer and UndefinedBehaviorSanitizer, failing on any report or leak, builds the
+# game for the browser and checks it in headless Chromium against the desktop build
+# (scripts/test-web.sh), and fuzzes the loaders of outside files (sounds, images, models)
+# for a minute each. CI runs that.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -48,6 +50,7 @@ if ((FULL)); then
     stage "Debian package" "$ROOT/scripts/check-deb.sh" "$ROOT/build"
     stage "clang-tidy" "$ROOT/scripts/tidy.sh" "$ROOT/build"
     stage "Tests under the sanitizers" "$ROOT/scripts/test-sanitized.sh"
+    stage "Browser" "$ROOT/scripts/test-web.sh"
     stage "Fuzzing" "$ROOT/scripts/fuzz.sh" 60
 fi
 echo "All: $((SECONDS - start)) s"

@@ -1,10 +1,10 @@
 #include "app/DisplaySettings.h"
 
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "platform/ShownText.h"
 #include "settings/Settings.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdlib>
@@ -230,10 +230,12 @@ GLFWwindow* DisplaySettings::createWindow() {
     }
 
     glfwMakeContextCurrent(window);
+#ifndef __EMSCRIPTEN__
     glewExperimental = GL_TRUE;
     if (glewInit() != GLEW_OK) {
         platform::fatalError("Failed to initialize GLEW");
     }
+#endif
     if (!framebufferFitsDriver(window)) {
         glfwDestroyWindow(window);
         glfwTerminate();

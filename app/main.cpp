@@ -3,60 +3,89 @@
 
 #include "app/CommandLineHelp.h"
 #include "app/DisplaySettings.h"
+#include "app/FrameLoop.h"
 #include "app/ReplayOptions.h"
 #include "app/ReplaySession.h"
 #include "audio/SoundHandler.h"
+#include "game/GamePhase.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/ReplaySteps.h"
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "platform/StandardStreams.h"
 #include "platform/StopSignals.h"
 #include "platform/UserFolder.h"
 #include "settings/Settings.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
-#include <chrono>
 #include <iostream>
 #include <memory>
-#include <thread>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
 constexpr float kClearGrey = 0.1f;
 
-bool escapePressed(GLFWwindow* window) {
-    return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+// What a run of the game holds between its start and its end, in creation order; every
+// pointer owned.
+struct Running {
+    std::unique_ptr<ReplaySession> replaySession;
+    std::unique_ptr<Settings> settings;
+    DisplaySettings* displaySettings = nullptr;
+    SoundHandler* soundHandler = nullptr;
+    orvel::loop::LoopHelper* loopHelper = nullptr;
+    // Lives until the end of the run; the callbacks reach the game through it.
+    orvel::loop::InputHandler* inputHandler = nullptr;
+    std::unique_ptr<orvel::loop::ReplaySteps> frameSteps;
+    std::unique_ptr<FrameLoop> frameLoop;
+};
+
+// Ends a run after its last frame: the replay's last line, the recording completed, then
+// everything torn down in order. Returns the exit status.
+int finish(Running& run) {
+    const int status = run.replaySession->finish(*run.frameSteps);
+    run.frameLoop.reset();
+    run.frameSteps.reset();
+    delete run.loopHelper;
+    delete run.soundHandler;
+    // Ends GLFW: no callback can reach the input handler after this.
+    delete run.displaySettings;
+    // Last, once the game, the sound and the window it points to are gone.
+    delete run.inputHandler;
+    return status;
 }
 
-// No game is being played: the start screen, a pause, a game that has ended.
-bool idle() {
-    return !gameRunning;
-}
-
-// Lets the machine rest when nothing needs frames as fast as the driver allows. Hidden
-// (iconified, or a framebuffer of no size), nothing is drawn, so the loop waits for events
-// for up to one tick: the game's clock still advances, a tick at a time. Shown but idle,
-// frames are held to at most 60 a second, the rest of each 1/60 s slept. A game being played
-// runs flat out. `frameStart` is the clock reading at the frame's start, in seconds.
-void restWhileIdle(GLFWwindow* window, double frameStart) {
-    constexpr double kTick = 1.0 / 60.0; // seconds
-    int width = 0;
-    int height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
-    if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE || width <= 0 || height <= 0) {
-        glfwWaitEventsTimeout(kTick);
+#ifdef __EMSCRIPTEN__
+// One frame of the browser's animation loop, told to the page with the game's phase; after
+// the last, the run ends and so does the program, with the run's status.
+void browserFrame(void* argument) {
+    Running* run = static_cast<Running*>(argument);
+    if (run->frameLoop->runFrame()) {
+        const char* phase = orvel::loop::GamePhase::nameOf(run->loopHelper->phase.stage());
+        EM_ASM(
+            {
+                if (Module["lidorraFrame"]) {
+                    Module["lidorraFrame"](UTF8ToString($0));
+                }
+            },
+            phase);
         return;
     }
-    const double left = frameStart + kTick - glfwGetTime();
-    if (idle() && left > 0.0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    }
+    emscripten_cancel_main_loop();
+    const int status = finish(*run);
+    delete run;
+    // Also ends the run-time the animation loop kept alive, so the page learns the status.
+    emscripten_force_exit(status);
 }
+#endif
 
 } // namespace
 
@@ -75,24 +104,23 @@ int main(int argc, char** argv) {
     }
     // Ctrl-C and SIGTERM end the game as Escape does, so a recording is completed.
     platform::catchStopSignals();
+    // Held beyond main's own frame: a browser runs the frames after main has returned.
+    Running* run = new Running();
     // A replay is read, or a recording's file made, before the window opens.
-    ReplaySession replaySession(replayOptions);
+    run->replaySession = std::make_unique<ReplaySession>(replayOptions);
     // The player's settings; the command line's window size wins over theirs for this run.
     const std::string settingsFile = Settings::defaultFile();
-    Settings settings = Settings::load(settingsFile);
-    DisplaySettings* displaySettings = new DisplaySettings(
-        static_cast<int>(replayOptions.rest.size()), replayOptions.rest.data(), settings);
-    GLFWwindow* window = displaySettings->createWindow();
+    run->settings = std::make_unique<Settings>(Settings::load(settingsFile));
+    run->displaySettings = new DisplaySettings(static_cast<int>(replayOptions.rest.size()),
+                                               replayOptions.rest.data(), run->settings.get());
+    GLFWwindow* window = run->displaySettings->createWindow();
 
-    SoundHandler* soundHandler = new SoundHandler();
-    orvel::loop::LoopHelper* loopHelper = new orvel::loop::LoopHelper(
-        window, soundHandler, replaySession.seed(), displaySettings->targetLimit);
-    loopHelper->useSettings(&settings, settingsFile);
-    // Lives until the end of main; the callbacks reach the game through it.
-    orvel::loop::InputHandler* inputHandler =
-        new orvel::loop::InputHandler(window, loopHelper, soundHandler);
-    std::unique_ptr<orvel::loop::ReplaySteps> frameSteps =
-        replaySession.makeSteps(inputHandler, loopHelper);
+    run->soundHandler = new SoundHandler();
+    run->loopHelper = new orvel::loop::LoopHelper(
+        window, run->soundHandler, run->replaySession->seed(), run->displaySettings->targetLimit);
+    run->loopHelper->useSettings(run->settings.get(), settingsFile);
+    run->inputHandler = new orvel::loop::InputHandler(window, run->loopHelper, run->soundHandler);
+    run->frameSteps = run->replaySession->makeSteps(run->inputHandler, run->loopHelper);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -102,45 +130,20 @@ int main(int argc, char** argv) {
     glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
 
-    double previousTime = 0.0;
-    if (!escapePressed(window) && !platform::stopRequested()) {
-        // Escape also closes the window from the key callback, so a tap too quick for the
-        // poll at the end of a frame still ends the loop here.
-        while (!glfwWindowShouldClose(window) && !frameSteps->finished() &&
-               !platform::stopRequested()) {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            const double now = glfwGetTime();
-            const double deltaTime = now - previousTime;
-            previousTime = now;
-
-            glfwPollEvents();
-            // Hero control and the rules in ticks of 1/60 s; the camera and the matrices
-            // once, on the hero drawn between the last two ticks. A fast replay runs all the
-            // ticks it can until the next picture is due.
-            if (replaySession.fast()) {
-                frameSteps->advanceFast(ReplaySession::kFastPictureSeconds);
-            } else {
-                frameSteps->advance(deltaTime);
-            }
-            loopHelper->render();
-
-            glfwSwapBuffers(window);
-            if (escapePressed(window)) {
-                break;
-            }
-            if (!replaySession.fast()) {
-                restWhileIdle(window, now);
-            }
+    run->frameLoop = std::make_unique<FrameLoop>(window, *run->replaySession, *run->frameSteps,
+                                                 *run->loopHelper);
+    if (run->frameLoop->mayStart()) {
+#ifdef __EMSCRIPTEN__
+        // The browser paces the frames, one per animation frame; main returns at once and the
+        // page lives on.
+        emscripten_set_main_loop_arg(browserFrame, run, 0, 1);
+        return 0;
+#else
+        while (run->frameLoop->runFrame()) {
         }
+#endif
     }
-
-    const int status = replaySession.finish(*frameSteps);
-    frameSteps.reset();
-    delete loopHelper;
-    delete soundHandler;
-    // Ends GLFW: no callback can reach the input handler after this.
-    delete displaySettings;
-    // Last, once the game, the sound and the window it points to are gone.
-    delete inputHandler;
+    const int status = finish(*run);
+    delete run;
     return status;
 }

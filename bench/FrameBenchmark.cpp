@@ -33,6 +33,7 @@
 #include "input/ReplaySteps.h"
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
+#include "platform/GlHeaders.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
@@ -40,7 +41,6 @@
 #include "replay/ReplayFile.h"
 #include "world/GamePath.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <chrono>

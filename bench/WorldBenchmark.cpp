@@ -3,10 +3,10 @@
 //
 // Usage: world_benchmark [repetitions] (default 5). Run under a display (xvfb-run -a).
 
+#include "platform/GlHeaders.h"
 #include "render/ShaderManager.h"
 #include "world/World.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <chrono>

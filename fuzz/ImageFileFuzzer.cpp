@@ -9,8 +9,8 @@
 #include "FuzzInput.h"
 #include "GlTestContext.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <cstdint>
 #include <memory>
 

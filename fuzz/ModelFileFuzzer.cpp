@@ -13,8 +13,8 @@
 #include "FuzzInput.h"
 #include "GlTestContext.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <cstdint>
 #include <string>

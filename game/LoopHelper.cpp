@@ -10,6 +10,7 @@
 #include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
+#include "platform/GlHeaders.h"
 #include "platform/MonitorChoice.h"
 #include "platform/Report.h"
 #include "render/ImportCache.h"
@@ -34,7 +35,6 @@
 #include "world/Hero.h"
 #include "world/World.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -633,9 +633,12 @@ void LoopHelper::renderScenePass() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kShadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap->depthMap);
+#ifndef __EMSCRIPTEN__
+    // Never set in the browser build, whose WebGL has no polygon mode.
     if (wireFrame) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     }
+#endif
     if (transparency) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -697,7 +700,9 @@ void LoopHelper::renderOverlays() {
     if (!transparency) {
         skyBox->draw();
     }
+#ifndef __EMSCRIPTEN__
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+#endif
 }
 
 std::vector<orvel::scene::PlacedLine> LoopHelper::overlayLines() const {

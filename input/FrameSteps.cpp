@@ -3,10 +3,10 @@
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "input/GamepadInput.h"
+#include "input/GamepadState.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 
-#include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cmath>
 

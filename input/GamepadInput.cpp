@@ -1,6 +1,7 @@
 #include "input/GamepadInput.h"
 
-#include <GLFW/glfw3.h>
+#include "input/GamepadState.h"
+
 #include <cmath>
 #include <utility>
 
@@ -85,6 +86,10 @@ GamepadInput::Reading GamepadInput::read(const GLFWgamepadstate& now,
 }
 
 bool GamepadInput::firstPad(GLFWgamepadstate& state) {
+#ifdef LIDORRA_GLFW_MAPS_NO_GAMEPADS
+    (void)state;
+    return false;
+#else
     for (int jid = GLFW_JOYSTICK_1; jid <= GLFW_JOYSTICK_LAST; ++jid) {
         if (glfwJoystickIsGamepad(jid) == GLFW_TRUE &&
             glfwGetGamepadState(jid, &state) == GLFW_TRUE) {
@@ -92,6 +97,7 @@ bool GamepadInput::firstPad(GLFWgamepadstate& state) {
         }
     }
     return false;
+#endif
 }
 
 const GamepadInput::Reading& GamepadInput::update(const GLFWgamepadstate* state) {

@@ -52,7 +52,7 @@ class GamepadInput {
     static Reading read(const GLFWgamepadstate& now, const GLFWgamepadstate& before);
 
     // The state of the first connected joystick that has a gamepad mapping into `state`;
-    // false when there is none.
+    // false when there is none (always with a GLFW that maps no gamepads, as the browser's).
     static bool firstPad(GLFWgamepadstate& state);
 
     // The reading for the pad's `state` now (nullptr: no pad connected), presses counted

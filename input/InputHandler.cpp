@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
+#include "input/GamepadState.h"
 #include "input/Globals.h"
 #include "input/KeyCommands.h"
 #include "input/MenuPointer.h"
@@ -11,8 +12,6 @@
 #include "world/Hero.h"
 #include "world/HeroControl.h"
 #include "world/World.h"
-
-#include <GLFW/glfw3.h>
 
 namespace orvel {
 namespace loop {
@@ -63,7 +62,7 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
     control.jumpStartY = globalHero->body->position().y;
     control.falling = false;
     control.tailSwingUp = true;
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    MenuPointer::showPointer(window, false);
 }
 
 bool InputHandler::replaying = false;

@@ -73,9 +73,20 @@ bool settingsScreenKey(int key) {
     return key == GLFW_KEY_O && loop->openSettings();
 }
 
+// Switches GLFW's sticky keys on or off. NOTE: the browser's GLFW has none: there a tap
+// that begins and ends between two frames goes unseen.
+void setStickyKeys(GLFWwindow* window, bool sticky) {
+#ifdef __EMSCRIPTEN__
+    (void)window;
+    (void)sticky;
+#else
+    glfwSetInputMode(window, GLFW_STICKY_KEYS, sticky ? GLFW_TRUE : GLFW_FALSE);
+#endif
+}
+
 // Sticky keys while a game runs, so a quick tap between two frames still counts.
 void refreshStickyKeys(GLFWwindow* window) {
-    glfwSetInputMode(window, GLFW_STICKY_KEYS, gameRunning ? GLFW_TRUE : GLFW_FALSE);
+    setStickyKeys(window, gameRunning);
 }
 
 void startOrPause(GLFWwindow* window, Command command) {
@@ -84,7 +95,7 @@ void startOrPause(GLFWwindow* window, Command command) {
         // A new game starts with no arrow or space held over from the last one: with sticky
         // keys on, a key let go since the last poll still reads as held once. Switching them
         // off forgets such keys (keys held now stay held); they come back on in runCommand.
-        glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
+        setStickyKeys(window, false);
         startGame();
         if (globalSoundHandler->musicEngine != nullptr) {
             globalSoundHandler->musicEngine->play2D(globalSoundHandler->backgroundSound.c_str(),
@@ -199,7 +210,12 @@ void runCommand(GLFWwindow* window, Command command) {
         toggle(loop->showFrameTime, "Frame Time Disabled", "Frame Time Enabled");
         break;
     case Command::WireFrame:
+#ifdef __EMSCRIPTEN__
+        // WebGL draws no polygons as lines: the browser build says so and draws on as it was.
+        loop->statusMessage->show("No Wire Frame in the browser");
+#else
         toggle(loop->wireFrame, "Wire Frame Disabled", "Wire Frame Enabled");
+#endif
         break;
     case Command::TextureSampling:
         cycleTextureSampling(loop->textureSampling);

@@ -6,6 +6,10 @@
 
 #include <GLFW/glfw3.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace orvel {
 namespace loop {
 
@@ -36,7 +40,7 @@ void MenuPointer::follow(GLFWwindow* window, LoopHelper& loop) {
     const bool open = menuOpen(&loop);
     if (open != shown) {
         shown = open;
-        glfwSetInputMode(window, GLFW_CURSOR, open ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+        showPointer(window, open);
         moved = false; // the screen opens on the line chosen, wherever the pointer rests
         return;
     }
@@ -68,6 +72,16 @@ bool MenuPointer::onWheel(GLFWwindow* window, double yOffset) {
     }
     globalLoopHelper->clickOnSettings(pointerHeight(window), yOffset > 0.0 ? +1 : -1);
     return true;
+}
+
+void MenuPointer::showPointer(GLFWwindow* window, bool visible) {
+#ifdef __EMSCRIPTEN__
+    // The browser's GLFW cannot hide the pointer: the canvas's own style does.
+    (void)window;
+    EM_ASM({ Module["canvas"].style.cursor = $0 ? "default" : "none"; }, visible);
+#else
+    glfwSetInputMode(window, GLFW_CURSOR, visible ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+#endif
 }
 
 } // namespace loop

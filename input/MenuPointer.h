@@ -24,6 +24,8 @@ class MenuPointer {
     // A wheel step: over an open screen it changes the line under the pointer and is taken
     // (true); otherwise it is left to the camera.
     static bool onWheel(GLFWwindow* window, double yOffset);
+    // Shows or hides the pointer over the window.
+    static void showPointer(GLFWwindow* window, bool visible);
 
   private:
     bool shown = false;

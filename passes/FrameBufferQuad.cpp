@@ -1,8 +1,7 @@
 #include "passes/FrameBufferQuad.h"
 
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
-
-#include <GL/glew.h>
 
 namespace orvel {
 namespace scene {
@@ -11,6 +10,12 @@ namespace {
 
 constexpr int kFloatsPerVertex = 4; // x, y, u, v
 constexpr int kQuadVertices = 6;
+// The depth buffer's format: OpenGL ES needs a sized one; the desktop keeps the driver's choice.
+#ifdef __EMSCRIPTEN__
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
+#else
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT;
+#endif
 
 // Two triangles covering clip space, with texture coordinates.
 const GLfloat kQuad[kQuadVertices * kFloatsPerVertex] = {
@@ -82,7 +87,7 @@ void FrameBufferQuad::buildFramebuffer() {
 
         glGenRenderbuffers(1, &depthRenderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, depthRenderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, kDepthFormat, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
 
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,

@@ -1,10 +1,10 @@
 #include "passes/FrameUniforms.h"
 
+#include "platform/GlHeaders.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "render/TextureUnits.h"
 
-#include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace orvel {

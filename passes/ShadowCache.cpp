@@ -1,12 +1,12 @@
 #include "passes/ShadowCache.h"
 
 #include "passes/ShadowMapBuffer.h"
+#include "platform/GlHeaders.h"
 #include "render/Mesh.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -217,7 +217,7 @@ bool ShadowCache::keep(ShadowMapBuffer& map, const std::vector<Rect>& rects) {
     if (rects.empty()) {
         return true;
     }
-    if (!createUnder(map)) {
+    if (!createUnder()) {
         return false;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, map.framebuffer);
@@ -247,18 +247,15 @@ bool ShadowCache::keep(ShadowMapBuffer& map, const std::vector<Rect>& rects) {
     return true;
 }
 
-bool ShadowCache::createUnder(const ShadowMapBuffer& map) {
+bool ShadowCache::createUnder() {
     if (underFramebuffer != 0) {
         return underComplete;
     }
     // A copy between depth buffers needs the same format on both sides.
-    GLint format = 0;
-    glBindTexture(GL_TEXTURE_2D, map.depthMap);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
     glGenTextures(1, &underTexture);
     glBindTexture(GL_TEXTURE_2D, underTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, kUnderSize, kUnderSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, ShadowMapBuffer::kDepthFormat, kUnderSize, kUnderSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -266,7 +263,8 @@ bool ShadowCache::createUnder(const ShadowMapBuffer& map) {
     glBindFramebuffer(GL_FRAMEBUFFER, underFramebuffer);
     {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, underTexture, 0);
-        glDrawBuffer(GL_NONE);
+        const GLenum noColour = GL_NONE;
+        glDrawBuffers(1, &noColour);
         glReadBuffer(GL_NONE);
         // Without it nothing is kept: every frame draws the whole map, as before.
         underComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;

@@ -97,7 +97,7 @@ class ShadowCache {
     bool keep(ShadowMapBuffer& map, const std::vector<Rect>& rects);
     // Creates the texture and framebuffer kept parts go into, once, in the map's depth
     // format; false when the driver cannot render to it.
-    bool createUnder(const ShadowMapBuffer& map);
+    bool createUnder();
 
     bool valid = false; // the map holds `standing` and the moving casters of `kept`
     Look look;

@@ -1,13 +1,18 @@
 #include "passes/ShadowMapBuffer.h"
 
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "render/TargetLimit.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 
 namespace orvel {
 namespace scene {
+
+// Sixteen bits of depth: the lamp's range is short, and the bias (half a texel and more) is
+// several depth steps wide at this precision, so shadows look as with 32 bits at half the
+// memory (77 MB instead of 154 MB at the default window) and half the traffic.
+const GLenum ShadowMapBuffer::kDepthFormat = GL_DEPTH_COMPONENT16;
 
 ShadowMapBuffer::ShadowMapBuffer(Shader* shader, int screenWidth, int screenHeight)
     : shader(shader), screenWidth(screenWidth), screenHeight(screenHeight) {
@@ -21,11 +26,9 @@ ShadowMapBuffer::ShadowMapBuffer(Shader* shader, int screenWidth, int screenHeig
     glGenFramebuffers(1, &framebuffer);
     glGenTextures(1, &depthMap);
     glBindTexture(GL_TEXTURE_2D, depthMap);
-    // Sixteen bits of depth: the lamp's range is short, and the bias (half a texel and more)
-    // is several depth steps wide at this precision, so shadows look as with 32 bits at half
-    // the memory (77 MB instead of 154 MB at the default window) and half the traffic.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowWidth, shadowHeight, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // No texels are sent: the type only has to be one OpenGL ES accepts for the format too.
+    glTexImage2D(GL_TEXTURE_2D, 0, kDepthFormat, shadowWidth, shadowHeight, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     // The scene programs read it as a sampler2DShadow: each lookup compares a depth with the
     // map (lit where the depth is not behind it) and, filtered linearly, averages the
     // comparisons of the texels around the point looked up.
@@ -33,17 +36,25 @@ ShadowMapBuffer::ShadowMapBuffer(Shader* shader, int screenWidth, int screenHeig
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+#ifdef __EMSCRIPTEN__
+    // WebGL has no border colour: the scene programs find points outside the light's square
+    // lit themselves (Lighting.glsl), and lookups at its rim read the rim.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#else
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
     // Outside the light's square everything reads as farthest depth, i.e. lit.
     const GLfloat borderColor[] = {1.0f, 1.0f, 1.0f, 1.0f};
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, borderColor);
+#endif
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     {
         // No colour attachment: depth only.
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthMap, 0);
-        glDrawBuffer(GL_NONE);
+        const GLenum noColour = GL_NONE;
+        glDrawBuffers(1, &noColour);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             platform::fatalError("ERROR::Shadowmap:: Shadowmap is not complete!");

@@ -14,6 +14,8 @@ class ShadowMapBuffer {
   public:
     // The shadow map has this many texels per window pixel along each axis.
     static constexpr float kShadowScale = 7.0f;
+    // The depth texture's internal format: a copy between depth buffers needs it on both sides.
+    static const GLenum kDepthFormat;
 
     // Builds the depth texture and framebuffer for a window of the given framebuffer size.
     // An incomplete framebuffer ends the program.

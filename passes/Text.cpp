@@ -1,10 +1,10 @@
 #include "passes/Text.h"
 
 #include "platform/DataPath.h"
+#include "platform/GlHeaders.h"
 #include "platform/RegularFile.h"
 #include "platform/Report.h"
 
-#include <GL/glew.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <algorithm>

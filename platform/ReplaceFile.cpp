@@ -8,6 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -67,6 +71,15 @@ void flushFolderOf(const std::string& path) {
         ::fsync(descriptor);
         ::close(descriptor);
     }
+#ifdef __EMSCRIPTEN__
+    // A browser page keeps its files in memory: the page copies them to its lasting storage
+    // (IndexedDB), where the next visit finds them.
+    EM_ASM({
+        if (Module["lidorraPersist"]) {
+            Module["lidorraPersist"]();
+        }
+    });
+#endif
 }
 
 } // namespace platform

@@ -12,7 +12,8 @@ namespace platform {
 std::string replaceFile(const std::string& path, const std::string& bytes);
 
 // Flushes the folder that holds `path` (the working folder for a bare name), so that a rename
-// into it outlasts a power cut. A folder that cannot be flushed still holds the file.
+// into it outlasts a power cut; in a browser page, asks the page to keep its files. A folder
+// that cannot be flushed still holds the file.
 void flushFolderOf(const std::string& path);
 
 } // namespace platform

@@ -38,6 +38,10 @@ void reportOnce(const std::string& line, Stream stream) {
 }
 
 void pauseConsole() {
+#ifdef __EMSCRIPTEN__
+    // A browser page has no console to wait at (its standard input would be a dialog box).
+    return;
+#endif
     if (!isatty(STDIN_FILENO)) {
         return;
     }

@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kSilent = 0.0f;
 constexpr float kFullVolume = 1.0f;
+// Preloaded sounds decode on a thread of their own; a browser page has only one, so there the
+// decode waits until the sound is first played.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kDecodeLaunch = std::launch::async;
+#endif
 
 } // namespace
 
@@ -82,8 +89,7 @@ void SoundEngine::preload(const char* soundFileName) {
     if (clips.count(file) != 0 || decoding.count(file) != 0) {
         return;
     }
-    decoding[file] =
-        std::async(std::launch::async, [file] { return DecodedSound::decode(file, true); });
+    decoding[file] = std::async(kDecodeLaunch, [file] { return DecodedSound::decode(file, true); });
 }
 
 void SoundEngine::stopAllSounds() {

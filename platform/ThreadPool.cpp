@@ -20,9 +20,13 @@ ThreadPool::ThreadPool(unsigned int count) {
         std::lock_guard<std::mutex> lock(poolsMutex());
         livePools().push_back(this);
     }
+#ifdef __EMSCRIPTEN__
+    (void)count;
+#else
     for (unsigned int i = 0; i < count; ++i) {
         workers.emplace_back([this] { work(); });
     }
+#endif
 }
 
 ThreadPool::~ThreadPool() {
@@ -40,9 +44,14 @@ void ThreadPool::post(std::function<void()> job) {
         if (stopping) {
             return;
         }
+#ifndef __EMSCRIPTEN__
         jobs.push_back(std::move(job));
     }
     wake.notify_one();
+#else
+    }
+    job();
+#endif
 }
 
 void ThreadPool::stopAll() {

@@ -11,6 +11,8 @@ namespace platform {
 
 // A few worker threads that run jobs in the order they were posted. The game loads on them
 // what needs no GL (model imports, image decoding) while the GL thread builds the rest.
+// NOTE: a page of the browser build has one thread only: there the pool has no workers and
+// runs each job as it is posted, on the caller's thread.
 class ThreadPool {
   public:
     explicit ThreadPool(unsigned int workers);

@@ -1,9 +1,9 @@
 #include "render/Light.h"
 
+#include "platform/GlHeaders.h"
 #include "render/ObjectType.h"
 #include "render/Shader.h"
 
-#include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace orvel {

@@ -1,9 +1,9 @@
 #include "render/Mesh.h"
 
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "render/TextureUnits.h"
 
-#include <GL/glew.h>
 #include <cstddef>
 #include <string>
 #include <utility>

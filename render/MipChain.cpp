@@ -1,8 +1,10 @@
 #include "render/MipChain.h"
 
-#include <GL/glew.h>
+#include "platform/GlHeaders.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace orvel {
 namespace scene {
@@ -98,6 +100,26 @@ void MipChain::upload(GLenum target, const std::vector<Level>& levels, GLenum fo
 
 void MipChain::uploadImage(GLenum target, const std::uint8_t* texels, int width, int height,
                            int pitch, GLenum format) {
+#ifdef __EMSCRIPTEN__
+    // WebGL takes red, green, blue, alpha only: blue and red change places here, before the
+    // levels are made, and the image goes up in that order.
+    std::vector<std::uint8_t> reordered;
+    if (format == GL_BGRA) {
+        reordered.resize(static_cast<size_t>(height) * pitch);
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* in = texels + static_cast<size_t>(y) * pitch;
+            std::uint8_t* out = reordered.data() + static_cast<size_t>(y) * pitch;
+            for (int x = 0; x < width; ++x) {
+                out[x * kChannels + 0] = in[x * kChannels + 2];
+                out[x * kChannels + 1] = in[x * kChannels + 1];
+                out[x * kChannels + 2] = in[x * kChannels + 0];
+                out[x * kChannels + 3] = in[x * kChannels + 3];
+            }
+        }
+        texels = reordered.data();
+        format = GL_RGBA;
+    }
+#endif
     glTexImage2D(target, 0, GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
     upload(target, below(texels, width, height, pitch), format);
 }

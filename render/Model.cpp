@@ -1,10 +1,10 @@
 #include "render/Model.h"
 
+#include "platform/GlHeaders.h"
 #include "render/Light.h"
 #include "render/ObjectType.h"
 #include "render/TextureUnits.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 

@@ -1,12 +1,12 @@
 #include "render/ModelData.h"
 
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "render/ImportCache.h"
 #include "render/ModelFile.h"
 #include "render/TextureFile.h"
 #include "render/TextureUnits.h"
 
-#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 

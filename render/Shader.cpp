@@ -1,9 +1,9 @@
 #include "render/Shader.h"
 
 #include "platform/DataPath.h"
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -76,23 +76,42 @@ namespace {
 // or a mistake.
 constexpr int kDeepestInclude = 8;
 
+// What stands in place of a program's #version line (`line`, without its line end) in
+// `dialect`. GLSL ES gives fragment stages no default precision for floats or shadow samplers;
+// high precision everywhere computes as the desktop does.
+std::string versionLines(const std::string& line, Shader::Dialect dialect) {
+    if (dialect == Shader::Dialect::Core330) {
+        return line + "\n";
+    }
+    return "#version 300 es\n"
+           "precision highp float;\n"
+           "precision highp int;\n"
+           "precision highp sampler2D;\n"
+           "precision highp sampler2DShadow;\n"
+           "precision highp samplerCube;\n";
+}
+
 // Appends `source` (the file `file`, number `index` among the sources) to `expanded` with its
 // includes in place. `chain` holds the files being expanded, outermost first.
 void expandInto(std::string& expanded, const std::string& source, const std::string& defines,
                 const std::string& file, int index, std::vector<std::string>& names,
-                std::vector<std::string>& chain) {
+                std::vector<std::string>& chain, Shader::Dialect dialect) {
     std::istringstream lines(source);
     std::string line;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
         const std::string name = includedName(line);
-        if (name.empty()) {
-            expanded += line + "\n";
-            if (index == 0 && lineNumber == 1 && line.rfind("#version", 0) == 0 &&
-                !defines.empty()) {
+        if (name.empty() && index == 0 && lineNumber == 1 && line.rfind("#version", 0) == 0) {
+            expanded += versionLines(line, dialect);
+            // Several lines in place of one: the program's own lines are numbered on from 2.
+            if (!defines.empty() || dialect != Shader::Dialect::Core330) {
                 expanded += defines + "#line 2 0\n";
             }
+            continue;
+        }
+        if (name.empty()) {
+            expanded += line + "\n";
             continue;
         }
         const std::string where = file + ":" + std::to_string(lineNumber) + ": ";
@@ -120,7 +139,7 @@ void expandInto(std::string& expanded, const std::string& source, const std::str
         const int libraryIndex = static_cast<int>(names.size()) - 1;
         expanded += "#line 1 " + std::to_string(libraryIndex) + "\n";
         chain.push_back(included);
-        expandInto(expanded, library, defines, included, libraryIndex, names, chain);
+        expandInto(expanded, library, defines, included, libraryIndex, names, chain, dialect);
         chain.pop_back();
         expanded += "#line " + std::to_string(lineNumber + 1) + " " + std::to_string(index) + "\n";
     }
@@ -129,11 +148,12 @@ void expandInto(std::string& expanded, const std::string& source, const std::str
 } // namespace
 
 std::string Shader::expandSource(const std::string& source, const std::string& defines,
-                                 const std::string& file, std::vector<std::string>* sourceNames) {
+                                 const std::string& file, std::vector<std::string>* sourceNames,
+                                 Dialect dialect) {
     std::vector<std::string> names{file};
     std::vector<std::string> chain{file};
     std::string expanded;
-    expandInto(expanded, source, defines, file, 0, names, chain);
+    expandInto(expanded, source, defines, file, 0, names, chain, dialect);
     if (sourceNames != nullptr) {
         *sourceNames = std::move(names);
     }
@@ -170,8 +190,8 @@ std::string Shader::nameSources(const std::string& log,
 }
 
 Shader::Shader(const std::string& vertexPath, const std::string& fragmentPath,
-               const std::string& defines)
-    : defines(defines) {
+               const std::string& defines, Dialect dialect)
+    : defines(defines), dialect(dialect) {
     program = glCreateProgram();
     if (program == 0) {
         platform::fatalError("Error: Could not create program");
@@ -190,7 +210,7 @@ Shader::~Shader() {
 Shader::Shader(Shader&& other) noexcept
     : program(std::exchange(other.program, 0)), vertexShader(std::exchange(other.vertexShader, 0)),
       fragmentShader(std::exchange(other.fragmentShader, 0)), defines(std::move(other.defines)),
-      uniformLocations(std::move(other.uniformLocations)) {}
+      dialect(other.dialect), uniformLocations(std::move(other.uniformLocations)) {}
 
 Shader& Shader::operator=(Shader&& other) noexcept {
     if (this != &other) {
@@ -199,6 +219,7 @@ Shader& Shader::operator=(Shader&& other) noexcept {
         vertexShader = std::exchange(other.vertexShader, 0);
         fragmentShader = std::exchange(other.fragmentShader, 0);
         defines = std::move(other.defines);
+        dialect = other.dialect;
         uniformLocations = std::move(other.uniformLocations);
     }
     return *this;
@@ -232,7 +253,7 @@ void Shader::compileStage(const std::string& path, GLenum stageType, GLuint& out
         platform::fatalError("Error: Could not create shader", false);
     }
     std::vector<std::string> sourceNames;
-    source = expandSource(source, defines, file, &sourceNames);
+    source = expandSource(source, defines, file, &sourceNames, dialect);
     const char* text = source.c_str();
     glShaderSource(out, 1, &text, nullptr);
     glCompileShader(out);

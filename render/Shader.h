@@ -16,17 +16,30 @@
 // the source); `defines` ("#define NAME\n" lines) choose a variant of the same sources.
 class Shader {
   public:
+    // The language the sources are compiled as. They are written for OpenGL 3.3 core; the
+    // browser's WebGL 2 takes the same sources as OpenGL ES 3.00, whose #version line and
+    // default precisions replace the sources' own #version line.
+    enum class Dialect { Core330, Es300 };
+    // What this build's driver takes.
+#ifdef __EMSCRIPTEN__
+    static constexpr Dialect kDriverDialect = Dialect::Es300;
+#else
+    static constexpr Dialect kDriverDialect = Dialect::Core330;
+#endif
+
     // Paths may use Windows separators ("Shader\Font.vert"); they are mapped where opened.
     Shader(const std::string& vertexPath, const std::string& fragmentPath,
-           const std::string& defines = "");
+           const std::string& defines = "", Dialect dialect = kDriverDialect);
 
     // A source with its includes in place, also those of included files, and `defines` right
-    // after its #version line. A missing include ends the program as a missing source does;
-    // `file` names the source in messages. `sourceNames`, when given, receives the file of
-    // each source number the #line directives use (0 is `file`).
+    // after its #version line (the dialect's own lines in place of it). A missing include ends
+    // the program as a missing source does; `file` names the source in messages.
+    // `sourceNames`, when given, receives the file of each source number the #line directives
+    // use (0 is `file`).
     static std::string expandSource(const std::string& source, const std::string& defines,
                                     const std::string& file,
-                                    std::vector<std::string>* sourceNames = nullptr);
+                                    std::vector<std::string>* sourceNames = nullptr,
+                                    Dialect dialect = kDriverDialect);
     // A compiler log with each "source:line(column)" turned into "file:line(column)".
     static std::string nameSources(const std::string& log,
                                    const std::vector<std::string>& sourceNames);
@@ -48,6 +61,7 @@ class Shader {
     GLuint vertexShader = 0;
     GLuint fragmentShader = 0;
     std::string defines;
+    Dialect dialect;
 
   private:
     std::map<std::string, GLint, std::less<>> uniformLocations;

@@ -1,6 +1,7 @@
 #include "render/TargetLimit.h"
 
-#include <GL/glew.h>
+#include "platform/GlHeaders.h"
+
 #include <algorithm>
 
 namespace orvel {

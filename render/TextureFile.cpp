@@ -1,12 +1,12 @@
 #include "render/TextureFile.h"
 
+#include "platform/GlHeaders.h"
 #include "platform/Report.h"
 #include "render/ImageFile.h"
 #include "render/ImportCache.h"
 #include "render/MipChain.h"
 
 #include <FreeImage.h>
-#include <GL/glew.h>
 
 namespace orvel {
 namespace scene {

@@ -2,9 +2,11 @@
 # Installs the Debian packages the game and its tests need (only those missing), then
 # configures and builds. Safe to run again at any time.
 #
-# Usage: setup.sh [play|all|sanitize|fuzz]
+# Usage: setup.sh [play|all|sanitize|fuzz|web-data]
 #   play      the game and its data only, into build/ (what ./play.sh needs); installs only
 #             the play set of the package list
+#   web-data  the data only, into build-web/desktop/ (what ./web.sh packs into the page);
+#             installs only the play set
 #   all       everything: game, data, tests, benchmarks, tools, into build/ (the default)
 #   sanitize  everything again with AddressSanitizer and UndefinedBehaviorSanitizer, into
 #             build-sanitize/ (with its own data folder)
@@ -30,6 +32,13 @@ case "$WHAT" in
         TARGETS=(--target lidorra)
         ;;
     all) OPTIONS=(-DBUILD_TESTING=ON) ;;
+    web-data)
+        # The asset generator is a desktop program: the browser build packs what it makes.
+        BUILD="$ROOT/build-web/desktop"
+        PACKAGE_SET=play
+        OPTIONS=(-DBUILD_TESTING=OFF)
+        TARGETS=(--target lidorra_assets)
+        ;;
     sanitize)
         BUILD="$ROOT/build-sanitize"
         # Without the precompiled headers, so that the full test command compiles both ways
@@ -49,7 +58,7 @@ case "$WHAT" in
             lidorra)
         ;;
     *)
-        echo "usage: $0 [play|all|sanitize|fuzz]" >&2
+        echo "usage: $0 [play|all|sanitize|fuzz|web-data]" >&2
         exit 2
         ;;
 esac

@@ -1,7 +1,7 @@
 #include "app/DisplaySettings.h"
+#include "platform/GlHeaders.h"
 #include "settings/Settings.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

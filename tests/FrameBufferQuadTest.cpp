@@ -2,8 +2,8 @@
 
 #include "DataFixture.h"
 #include "GlTestContext.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>

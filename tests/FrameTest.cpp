@@ -13,6 +13,7 @@
 #include "game/LoopHelper.h"
 #include "input/KeyCommands.h"
 #include "passes/Text.h"
+#include "platform/GlHeaders.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "settings/Settings.h"
@@ -21,7 +22,6 @@
 #include "world/Hero.h"
 #include "world/World.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cstdlib>

@@ -11,6 +11,7 @@
 #include "input/Globals.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
+#include "platform/GlHeaders.h"
 #include "render/Angles.h"
 #include "render/Light.h"
 #include "render/Model.h"
@@ -25,7 +26,6 @@
 #include "world/Hero.h"
 #include "world/World.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <functional>

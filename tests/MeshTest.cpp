@@ -4,8 +4,8 @@
 #include "GlTestContext.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>

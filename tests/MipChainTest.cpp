@@ -3,9 +3,9 @@
 
 #include "GlTestContext.h"
 
+#include "platform/GlHeaders.h"
 #include "render/MipChain.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 #include "GlTestContext.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <assimp/Importer.hpp>
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -14,11 +14,11 @@
 #include "game/LoopHelper.h"
 #include "input/InputHandler.h"
 #include "input/KeyCommands.h"
+#include "platform/GlHeaders.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "view/Camera.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 #include <filesystem>

@@ -12,9 +12,9 @@
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
 #include "passes/Text.h"
+#include "platform/GlHeaders.h"
 #include "render/Shader.h"
 
-#include <GL/glew.h>
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>

@@ -15,9 +15,9 @@
 #include "DataFixture.h"
 #include "GlTestContext.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
 #include <FreeImage.h>
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "GlTestContext.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -161,6 +161,19 @@ TEST_F(ShaderManagerTest, IncludedLibrariesAndDefinesBuildIntoThePrograms) {
         expanded.rfind("#version 330 core\n#define BRIGHT\n#line 2 0\n#line 1 1\nvec4 tint", 0), 0u)
         << expanded;
     EXPECT_NE(expanded.find("}\n#line 3 0\nvoid main() {}\n"), std::string::npos) << expanded;
+
+    // For WebGL the #version line becomes GLSL ES's with default precisions; the program's
+    // own lines keep their numbers, with defines or without.
+    for (const std::string defines : {"#define BRIGHT\n", ""}) {
+        const std::string es =
+            Shader::expandSource("#version 330 core\nvoid main() {}\n", defines, "Shader/X.frag",
+                                 nullptr, Shader::Dialect::Es300);
+        EXPECT_EQ(es.rfind("#version 300 es\nprecision highp float;\n", 0), 0u) << es;
+        EXPECT_NE(es.find("precision highp samplerCube;\n" + defines + "#line 2 0\nvoid main"),
+                  std::string::npos)
+            << es;
+        EXPECT_EQ(es.find("330"), std::string::npos) << es;
+    }
 }
 
 TEST_F(ShaderManagerDeathTest, ACompileErrorInALibraryNamesItsOwnLine) {

@@ -1,11 +1,13 @@
 #include "render/ShaderManager.h"
 
 #include "GlTestContext.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,27 @@ TEST_F(ShaderProgramsTest, AllSixteenBuildThroughTheRegistry) {
         glGetProgramiv(entry.second->program, GL_LINK_STATUS, &linked);
         EXPECT_TRUE(linked) << entry.first;
         glValidateProgram(entry.second->program);
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The browser build compiles the same sources as GLSL ES 3.00 for WebGL 2. Mesa takes that
+// language too, with its own rules (precisions, no implicit conversions, no border colours):
+// every program the game builds, the shadow pass's cut-out program among them, must build so.
+TEST_F(ShaderProgramsTest, EveryProgramAlsoBuildsAsGlslEs) {
+    GlTestContext context;
+    std::vector<std::pair<std::string, std::string>> stages = {
+        {"SimpleDepthShader", "CutOutDepthShader"}};
+    for (const char* name : ShaderManager::kShaderNames) {
+        stages.emplace_back(name, name);
+    }
+    for (const auto& [vertex, fragment] : stages) {
+        // Ends the test process with the compiler's log on any failure.
+        Shader shader("Shader\\" + vertex + ".vert", "Shader\\" + fragment + ".frag", "",
+                      Shader::Dialect::Es300);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(shader.program, GL_LINK_STATUS, &linked);
+        EXPECT_TRUE(linked) << fragment;
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

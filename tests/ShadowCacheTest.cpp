@@ -11,13 +11,13 @@
 #include "input/ReplaySteps.h"
 #include "passes/ShadowCache.h"
 #include "passes/ShadowMapBuffer.h"
+#include "platform/GlHeaders.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
 #include "render/ShaderManager.h"
 #include "replay/ReplayFile.h"
 #include "world/World.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "passes/ShadowMapBuffer.h"
 
 #include "GlTestContext.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "GlTestContext.h"
 #include "ReportLines.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
 #include <FreeImage.h>
-#include <GL/glew.h>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

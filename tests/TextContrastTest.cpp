@@ -12,10 +12,10 @@
 #include "game/LoopHelper.h"
 #include "input/KeyCommands.h"
 #include "passes/Text.h"
+#include "platform/GlHeaders.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstdlib>

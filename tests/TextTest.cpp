@@ -3,9 +3,9 @@
 #include "DataFixture.h"
 #include "GlTestContext.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 #include "view/HelpOverlay.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

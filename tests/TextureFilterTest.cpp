@@ -1,6 +1,7 @@
 #include "game/LoopHelper.h"
 
-#include <GL/glew.h>
+#include "platform/GlHeaders.h"
+
 #include <gtest/gtest.h>
 
 TEST(TextureFilterTest, MinificationFilterFollowsSamplingAndMipMapToggles) {

@@ -12,8 +12,8 @@
 #include "ReportLines.h"
 #include "SceneFixture.h"
 #include "TempDir.h"
+#include "platform/GlHeaders.h"
 
-#include <GL/glew.h>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>

@@ -1,10 +1,9 @@
 #include "world/Ghost.h"
 
+#include "platform/GlHeaders.h"
 #include "render/Model.h"
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
-
-#include <GL/glew.h>
 
 Ghost::Ghost(Hero cat) : cat(cat) {
     pose.keep(this->cat);

@@ -1,5 +1,6 @@
 #include "world/World.h"
 
+#include "platform/GlHeaders.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
@@ -9,7 +10,6 @@
 #include "world/GamePath.h"
 #include "world/Hero.h"
 
-#include <GL/glew.h>
 #include <optional>
 
 using orvel::scene::Light;

@@ -59,6 +59,12 @@ float shadowAmount(vec3 geometricNormal) {
     if (projected.z > 1.0) {
         return 0.0; // beyond the lamp's far plane
     }
+#ifdef GL_ES
+    // WebGL's map has no border that reads as lit: outside the lamp's square is lit here.
+    if (any(lessThan(projected.xy, vec2(0.0))) || any(greaterThan(projected.xy, vec2(1.0)))) {
+        return 0.0;
+    }
+#endif
     // The lamp's projection is orthographic: its rows give the light direction, the world
     // size of one texel and the depth range per world unit.
     vec3 depthRow = vec3(lightSpaceMatrix[0][2], lightSpaceMatrix[1][2], lightSpaceMatrix[2][2]);

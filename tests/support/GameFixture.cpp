@@ -8,9 +8,9 @@
 #include "input/FrameSteps.h"
 #include "input/Globals.h"
 #include "input/InputHandler.h"
+#include "platform/GlHeaders.h"
 #include "world/GamePath.h"
 
-#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 #include <filesystem>

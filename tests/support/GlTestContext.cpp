@@ -1,6 +1,7 @@
 #include "GlTestContext.h"
 
-#include <GL/glew.h>
+#include "platform/GlHeaders.h"
+
 #include <GLFW/glfw3.h>
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "Screenshot.h"
 
 #include "ChildProcess.h"
+#include "platform/GlHeaders.h"
 
 #include <FreeImage.h>
-#include <GL/glew.h>
 #include <algorithm>
 #include <fstream>
 

@@ -2,9 +2,9 @@
 
 #include "GlTestContext.h"
 #include "passes/Text.h"
+#include "platform/GlHeaders.h"
 #include "render/Shader.h"
 
-#include <GL/glew.h>
 #include <set>
 
 namespace {

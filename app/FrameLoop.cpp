@@ -1,0 +1,92 @@
+#include "app/FrameLoop.h"
+
+#include "app/ReplaySession.h"
+#include "game/LoopHelper.h"
+#include "input/Globals.h"
+#include "input/ReplaySteps.h"
+#include "platform/GlHeaders.h"
+#include "platform/StopSignals.h"
+
+#include <GLFW/glfw3.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+bool escapePressed(GLFWwindow* window) {
+    return glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+}
+
+// No game is being played: the start screen, a pause, a game that has ended.
+bool idle() {
+    return !gameRunning;
+}
+
+} // namespace
+
+FrameLoop::FrameLoop(GLFWwindow* window, ReplaySession& replaySession,
+                     orvel::loop::ReplaySteps& frameSteps, orvel::loop::LoopHelper& loopHelper)
+    : window(window), replaySession(replaySession), frameSteps(frameSteps), loopHelper(loopHelper) {
+}
+
+bool FrameLoop::mayStart() const {
+    return !escapePressed(window) && !platform::stopRequested();
+}
+
+bool FrameLoop::ended() const {
+    // Escape also closes the window from the key callback, so a tap too quick for the poll at
+    // the end of a frame still ends the loop here.
+    return glfwWindowShouldClose(window) || frameSteps.finished() || platform::stopRequested();
+}
+
+bool FrameLoop::runFrame() {
+    if (ended()) {
+        return false;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const double now = glfwGetTime();
+    const double deltaTime = now - previousTime;
+    previousTime = now;
+
+    glfwPollEvents();
+    // Hero control and the rules in ticks of 1/60 s; the camera and the matrices once, on the
+    // hero drawn between the last two ticks. A fast replay runs all the ticks it can until the
+    // next picture is due.
+    if (replaySession.fast()) {
+        frameSteps.advanceFast(ReplaySession::kFastPictureSeconds);
+    } else {
+        frameSteps.advance(deltaTime);
+    }
+    loopHelper.render();
+
+    glfwSwapBuffers(window);
+    if (escapePressed(window)) {
+        return false;
+    }
+#ifndef __EMSCRIPTEN__
+    // A browser calls for frames at the display's pace, and never while the page is hidden.
+    if (!replaySession.fast()) {
+        restWhileIdle(now);
+    }
+#endif
+    return true;
+}
+
+// Hidden (iconified, or a framebuffer of no size), nothing is drawn, so the loop waits for
+// events for up to one tick: the game's clock still advances, a tick at a time. Shown but
+// idle, frames are held to at most 60 a second, the rest of each 1/60 s slept. A game being
+// played runs flat out. `frameStart` is the clock reading at the frame's start, in seconds.
+void FrameLoop::restWhileIdle(double frameStart) const {
+    constexpr double kTick = 1.0 / 60.0; // seconds
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE || width <= 0 || height <= 0) {
+        glfwWaitEventsTimeout(kTick);
+        return;
+    }
+    const double left = frameStart + kTick - glfwGetTime();
+    if (idle() && left > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+}
