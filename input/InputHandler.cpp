@@ -13,6 +13,10 @@
 #include "world/HeroControl.h"
 #include "world/World.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace orvel {
 namespace loop {
 
@@ -181,6 +185,30 @@ void InputHandler::step(float seconds, const InputRecord& record) {
 
 void InputHandler::gatherPointer() {
     menuPointer.follow(window, *globalLoopHelper);
+#ifdef __EMSCRIPTEN__
+    // A page can neither tell whether it has the focus nor move the pointer: the game turns
+    // with the pointer only while the page holds it (a click on the game while playing), and
+    // then the browser reports movement with no edge to stop it, from wherever it was.
+    EmscriptenPointerlockChangeEvent lock{};
+    const bool locked =
+        emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive;
+    if (!gameRunning || replaying || !locked) {
+        pointerHeld = false;
+        return;
+    }
+    double x = 0.0;
+    double y = 0.0;
+    glfwGetCursorPos(window, &x, &y);
+    if (!pointerHeld) {
+        pointerHeld = true;
+        cursorX = x;
+        cursorY = y;
+    }
+    const double movedX = x - cursorX;
+    const double movedY = y - cursorY;
+    cursorX = x;
+    cursorY = y;
+#else
     // Only a game with the keyboard focus takes the pointer: one in the background neither
     // turns as the pointer crosses the desktop nor pulls it back to its centre.
     if (!gameRunning || replaying || glfwGetWindowAttrib(window, GLFW_FOCUSED) != GLFW_TRUE) {
@@ -194,13 +222,16 @@ void InputHandler::gatherPointer() {
     centerY = height / 2;
     glfwGetCursorPos(window, &cursorX, &cursorY);
     glfwSetCursorPos(window, centerX, centerY);
+    const double movedX = cursorX - centerX;
+    const double movedY = cursorY - centerY;
+#endif
     // The player's mouse speed and vertical axis, applied as the movement is taken, so a
     // recording holds the turn the player saw.
     const Settings& chosen = globalLoopHelper->playerSettings();
     const double factor = chosen.mouseFactor();
     const double upward = chosen.invertMouse ? -1.0 : 1.0;
-    pointerX += static_cast<float>((cursorX - centerX) * factor);
-    pointerY += static_cast<float>((cursorY - centerY) * factor * upward);
+    pointerX += static_cast<float>(movedX * factor);
+    pointerY += static_cast<float>(movedY * factor * upward);
 }
 
 void InputHandler::moveHero(glm::vec3 offset) {

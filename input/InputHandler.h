@@ -81,7 +81,8 @@ class InputHandler {
     double cursorY = 0.0;
     int centerX = 0;
     int centerY = 0;
-    float pointerX = 0.0f; // pointer movement not yet given to a tick, pixels
+    bool pointerHeld = false; // in the browser: the page holds the pointer (pointer lock)
+    float pointerX = 0.0f;    // pointer movement not yet given to a tick, pixels
     float pointerY = 0.0f;
 };
 

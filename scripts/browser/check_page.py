@@ -59,6 +59,12 @@ SETTLE_FRAMES = 5
 HUD_CHANGED = 0.02
 HUD_KEPT = 0.01
 
+# The view before and after the mouse has turned the cat by 300 pixels' worth (the camera
+# follows the cat, so the whole view turns): 0.09 apart in the page; the same view a few
+# frames later, with only the water's waves moving, is within 0.01.
+TURNED = 0.03
+POINTER_HELD = "document.pointerLockElement === document.getElementById('canvas')"
+
 # Whether the page's storage (IndexedDB) holds a file whose contents include NEEDLE, in
 # whichever database and object store the page keeps its files.
 STORED = """(async () => {
@@ -204,6 +210,7 @@ class Checks:
             self.wait_phase(page, "paused")
             page.press("p")
             self.wait_phase(page, "playing")
+            self.mouse_turns(page)
             # Turn both ways, then a jump and a step. A frame here may last a second, which a
             # quick press fills with running: the cat may well end in the water, a game lost
             # but still a game played.
@@ -219,7 +226,31 @@ class Checks:
             if phase not in ("playing", "ended"):
                 raise CheckFailed(f"the game is \"{phase}\" after the keys of a game{self.said(page)}")
             self.expect_quiet(page, "the game")
-        print("Browser: a game started with S, paused and resumed with P, played with the arrows and Space")
+        print("Browser: a game started with S, paused and resumed with P, turned with the mouse,"
+              " played with the arrows and Space")
+
+    def mouse_turns(self, page):
+        """A click on the game while it plays gives it the pointer, and the mouse then turns
+        the cat; a pause gives the pointer back for the menus."""
+        middle = (devtools.WIDTH // 2, devtools.HEIGHT // 2)
+        page.click(*middle)
+        if not page.wait_for(POINTER_HELD, STEP_SECONDS):
+            raise CheckFailed("a click on the game did not give it the pointer" + self.said(page))
+        self.wait_frames(page, 2)
+        before = self.keep("mouse-before.png", page.screenshot())
+        for step in range(1, 11):
+            page.mouse("mouseMoved", middle[0] + 30 * step, middle[1])
+        self.wait_frames(page, 4)
+        after = self.keep("mouse-after.png", page.screenshot())
+        turned = pictures.mean_absolute_difference(before, after)
+        if turned < TURNED:
+            raise CheckFailed(f"the mouse did not turn the cat (the view moved by {turned:.4f})")
+        page.press("p")
+        self.wait_phase(page, "paused")
+        if not page.wait_for(f"!({POINTER_HELD})", STEP_SECONDS):
+            raise CheckFailed("the pause did not give the pointer back")
+        page.press("p")
+        self.wait_phase(page, "playing")
 
     def replays(self):
         files = sorted(glob.glob(os.path.join(self.args.replays, "*.replay")))
