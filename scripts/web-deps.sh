@@ -71,22 +71,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # --- 1. Packages --------------------------------------------------------------------------
-mapfile -t PACKAGES < <("$ROOT/scripts/packages.sh" web)
-missing=()
-for package in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
-        grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "web deps: installing ${missing[*]}"
-    {
-        $SUDO apt-get update -q &&
-            DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
-                "${missing[@]}"
-    } </dev/null >>"$LOG" 2>&1 || fail "Installing packages"
-fi
+# What is missing of the web set, installed as the other scripts install theirs.
+"$ROOT/scripts/install-packages.sh" web | sed 's/^/web deps: /'
 
 # Debian's emcc runs its JavaScript optimizer on the system's node and needs Debian's acorn,
 # which lives where a node installed by other means does not look.
