@@ -4,6 +4,7 @@
 // grazing angles (Fresnel).
 // Uniforms: "material.texture_diffuse1", "material.shininess", "skybox" (unit 15); the lamp,
 // shadow and sky as in Lighting.glsl.
+#define VERTEX_SKY_FILL
 #include "Lighting.glsl"
 
 struct Material {

@@ -17,12 +17,16 @@ in vec3 fragPosition;
 in vec3 fragNormal;
 in vec2 fragTexCoords;
 in vec4 fragPositionLightSpace;
+flat in vec3 towardsLamp;     // the lamp's direction and scales for the shadow bias, from the
+flat in float worldPerTexel;  // vertex stage (ModelVertex.glsl)
+flat in float depthPerWorld;
+
+#include "SkyFill.glsl"
 
 uniform Light light;
 uniform vec3 cameraPos;
 uniform sampler2DShadow shadowMap; // compares depths itself, filtering linearly between texels
 uniform mat4 lightSpaceMatrix;
-uniform samplerCube skyFill; // the sky box, always sampled with its mip levels
 
 out vec4 color;
 
@@ -32,15 +36,12 @@ uniform int depthOnly;
 
 // Shadow bias, in shadow-map texels of depth change: a constant part plus a part that grows
 // with the slope of the surface as the lamp sees it (a steep surface changes depth fast across
-// one texel). It covers the 3x3 filter's reach, yet keeps shadows attached to their casters.
+// one texel). It covers the filter's reach, yet keeps shadows attached to their casters.
 const float kConstantBiasTexels = 0.5;
 const float kSlopeBiasTexels = 1.5;
 const float kMaxSlope = 10.0;
-// The lamp's direct light (sunshine outweighs the fill), the sky's fill light and its blurry
-// sky level (a whole level: the fill's sampler reads one level only).
+// The lamp's direct light: sunshine outweighs the sky's fill.
 const float kDirectGain = 1.4;
-const float kSkyFill = 0.25;
-const float kSkyFillLod = 6.0;
 // Texels more transparent than this are cut out.
 const float kAlphaCutoff = 0.1;
 
@@ -53,7 +54,9 @@ bool cutOut(float alpha) {
 #endif
 }
 
-// 0 where the lamp reaches the fragment, 1 where a caster hides it; 3x3 texels filtered.
+// 0 where the lamp reaches the fragment, 1 where a caster hides it. One lookup: the map
+// compares the four texels around the point and blends their answers linearly, so a shadow's
+// edge fades over one texel (a fraction of a pixel: the map has several texels per pixel).
 float shadowAmount(vec3 geometricNormal) {
     vec3 projected = fragPositionLightSpace.xyz / fragPositionLightSpace.w * 0.5 + 0.5;
     if (projected.z > 1.0) {
@@ -65,44 +68,26 @@ float shadowAmount(vec3 geometricNormal) {
         return 0.0;
     }
 #endif
-    // The lamp's projection is orthographic: its rows give the light direction, the world
-    // size of one texel and the depth range per world unit.
-    vec3 depthRow = vec3(lightSpaceMatrix[0][2], lightSpaceMatrix[1][2], lightSpaceMatrix[2][2]);
-    vec3 widthRow = vec3(lightSpaceMatrix[0][0], lightSpaceMatrix[1][0], lightSpaceMatrix[2][0]);
-    vec2 mapSize = vec2(textureSize(shadowMap, 0));
-    float worldPerTexel = 2.0 / (length(widthRow) * mapSize.x);
-    float depthPerWorld = 0.5 * length(depthRow);
-    vec3 towardsLamp = -normalize(depthRow);
-
     float cosine = clamp(dot(geometricNormal, towardsLamp), 0.0, 1.0);
     float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 1e-3), kMaxSlope);
     float bias = (kConstantBiasTexels + kSlopeBiasTexels * slope) * worldPerTexel * depthPerWorld;
     float reference = projected.z - bias;
-
-    // The 3x3 texels around the fragment's texel, in four lookups: a lookup on a texel corner
-    // averages the comparisons of the four texels that meet there, on an edge midpoint those
-    // of two, on a centre just one. A 2x2 block, a 1x2 and a 2x1 strip and the last texel,
-    // weighted by their sizes, give each of the nine texels the same share.
-    vec2 texel = 1.0 / mapSize;
-    vec2 centre = (floor(projected.xy * mapSize) + 0.5) * texel;
-    float block = texture(shadowMap, vec3(centre + vec2(-0.5, -0.5) * texel, reference));
-    float corner = texture(shadowMap, vec3(centre + vec2(1.0, 1.0) * texel, reference));
-    // Wholly lit or wholly shadowed at both ends of the 3x3 texels (most of the picture): the
-    // two strips between them are taken to agree, which saves half the lookups. Only a shadow
-    // edge that just grazes the strips' outer corners is missed there, by a ninth.
-    if (block == corner && (block == 0.0 || block == 1.0)) {
-        return 1.0 - block;
-    }
-    float lit = 4.0 * block +
-                2.0 * texture(shadowMap, vec3(centre + vec2(1.0, -0.5) * texel, reference)) +
-                2.0 * texture(shadowMap, vec3(centre + vec2(-0.5, 1.0) * texel, reference)) +
-                corner;
-    return 1.0 - lit / 9.0;
+    return 1.0 - texture(shadowMap, vec3(projected.xy, reference));
 }
 
-// The fill light the sky gives a surface facing `normal`.
-vec3 skyFillLight(vec3 normal) {
-    return textureLod(skyFill, normal, kSkyFillLod).rgb * kSkyFill;
+#ifdef VERTEX_SKY_FILL
+in vec3 vertexSkyFill;
+#endif
+
+// The sky's fill light on a surface whose shading normal is `normal`. Programs whose shading
+// normal is the interpolated vertex normal take it from their vertices (VERTEX_SKY_FILL): the
+// blurry sky changes too little across a triangle to be worth a lookup per fragment.
+vec3 surfaceSkyFill(vec3 normal) {
+#ifdef VERTEX_SKY_FILL
+    return vertexSkyFill;
+#else
+    return skyFillLight(normal);
+#endif
 }
 
 // Blinn-Phong from the lamp, dimmed by the shadow, plus ambient and sky fill. `normal` is the
@@ -116,7 +101,7 @@ vec3 lightSurface(vec3 albedo, float specularMask, float specularStrength, float
     float specular = diffuse > 0.0 ? pow(max(dot(normal, halfway), 0.0), shininess) : 0.0;
     // Turned away from the lamp there is no direct light to shadow.
     float lit = diffuse > 0.0 ? 1.0 - shadowAmount(geometricNormal) : 1.0;
-    vec3 sky = skyFillLight(normal);
+    vec3 sky = surfaceSkyFill(normal);
     return albedo * (light.ambient + sky + lit * diffuse * kDirectGain * light.diffuse) +
            lit * specular * specularMask * specularStrength * light.specular;
 }

@@ -3,6 +3,7 @@
 // shadows from the shadow map and a soft fill light from the sky.
 // Uniforms: "material.texture_diffuse1", "material.texture_specular1", "material.shininess"; the
 // lamp, shadow and sky as in Lighting.glsl.
+#define VERTEX_SKY_FILL
 #include "Lighting.glsl"
 
 struct Material {

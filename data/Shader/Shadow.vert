@@ -1,6 +1,7 @@
 #version 330 core
 // Shadow: textured models lit by the lamp, with shadows (pool, palms, floats, chairs).
 // Attributes, uniforms and outputs: ModelVertex.glsl.
+#define VERTEX_SKY_FILL
 #include "ModelVertex.glsl"
 
 void main() {
