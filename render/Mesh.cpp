@@ -38,8 +38,12 @@ Mesh::Mesh(Shader* shader, std::vector<Vertex> vertices, std::vector<GLuint> ind
         if (texture.type == "texture_diffuse") {
             number = ++diffuse;
             cutOuts = cutOuts || texture.cutOut;
+            specularInAlpha = specularInAlpha || (number == 1 && texture.specularInAlpha);
         } else if (texture.type == "texture_specular") {
             number = ++specular;
+            if (number == 1) {
+                specularLevel = texture.meanColour.r;
+            }
         } else if (texture.type == "texture_normal") {
             number = ++normal;
         }
@@ -105,6 +109,8 @@ void Mesh::draw(Shader* shader) {
         glBindTexture(GL_TEXTURE_2D, textures[i].id);
     }
     glUniform1f(shader->uniform("material.shininess"), kShininess);
+    glUniform1f(shader->uniform("material.specularInAlpha"), specularInAlpha ? 1.0f : 0.0f);
+    glUniform1f(shader->uniform("material.specularLevel"), specularLevel);
 
     glBindVertexArray(VAO);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

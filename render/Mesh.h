@@ -32,7 +32,9 @@ class Mesh {
     Mesh& operator=(const Mesh&) = delete;
 
     // Binds the textures to units unit::kFirstMap.. under their "material." sampler names of
-    // `shader`'s program and draws.
+    // `shader`'s program, tells it where the specular mask is ("material.specularInAlpha":
+    // 1 when the diffuse map's alpha holds it, else "material.specularLevel" is the specular
+    // map's mean red, its value when it has one colour) and draws.
     void draw(Shader* shader);
 
     // Its diffuse texture has texels the programs cut out (worked out as it is built).
@@ -56,6 +58,8 @@ class Mesh {
 
   private:
     bool cutOuts = false;
+    bool specularInAlpha = false;
+    float specularLevel = 0.0f; // no specular map: no highlight, as an empty unit samples
     glm::vec3 low{0.0f};
     glm::vec3 high{0.0f};
 

@@ -38,13 +38,36 @@ std::vector<mesh::Texture> loadMaterialTextures(ModelData& data, aiMaterial* mat
             continue;
         }
         mesh::Texture texture;
-        texture.id = textureFromFile(path.C_Str(), data.directory, &texture.cutOut);
+        texture.id = textureFromFile(path.C_Str(), data.directory, &texture);
         texture.type = typeName;
         texture.path = path.C_Str();
         result.push_back(texture);
         data.texturesLoaded.push_back(texture);
     }
     return result;
+}
+// The diffuse map `diffuse` with the specular map `specular`'s red channel in its alpha,
+// made once per pair for the model `data`; `diffuse` itself when that cannot be made (an
+// image that cannot be read, or a diffuse map with transparent texels).
+mesh::Texture maskedBySpecular(ModelData& data, const mesh::Texture& diffuse,
+                               const mesh::Texture& specular) {
+    const std::string path = diffuse.path + "+" + specular.path;
+    for (const mesh::Texture& loaded : data.texturesLoaded) {
+        if (loaded.path == path) {
+            return loaded;
+        }
+    }
+    const GLuint id =
+        maskedTextureFromFiles(diffuse.path.c_str(), specular.path.c_str(), data.directory);
+    if (id == 0) {
+        return diffuse;
+    }
+    mesh::Texture texture = diffuse;
+    texture.id = id;
+    texture.path = path;
+    texture.specularInAlpha = true;
+    data.texturesLoaded.push_back(texture);
+    return texture;
 }
 } // namespace
 
@@ -158,6 +181,14 @@ std::unique_ptr<mesh::Mesh> ModelData::processMesh(Shader* shader, aiMesh* sourc
     // Formats with a slot of their own for normal maps (an MTL's "norm") fill NORMALS.
     std::vector<mesh::Texture> normalSlot =
         loadMaterialTextures(*this, material, aiTextureType_NORMALS, "texture_normal");
+    // A program that reads the specular mask from the diffuse map's alpha (it declares
+    // "material.specularInAlpha") saves a lookup a fragment: the mask goes into the alpha of
+    // an opaque surface's diffuse map. A mask of one colour needs no map at all (Mesh::draw
+    // sends it as a uniform).
+    if (!textures.empty() && !specular.empty() && !specular.front().oneColour &&
+        glGetUniformLocation(shader->program, "material.specularInAlpha") != -1) {
+        textures.front() = maskedBySpecular(*this, textures.front(), specular.front());
+    }
     textures.insert(textures.end(), specular.begin(), specular.end());
     textures.insert(textures.end(), normal.begin(), normal.end());
     textures.insert(textures.end(), normalSlot.begin(), normalSlot.end());

@@ -2,6 +2,7 @@
 
 #include "render/GlTypes.h"
 
+#include <glm/vec4.hpp>
 #include <string>
 
 namespace orvel {
@@ -14,6 +15,12 @@ struct Texture {
     std::string type;    // "texture_diffuse", "texture_specular" or "texture_normal"
     std::string path;    // file name as the material gives it; key of the model's texture cache
     bool cutOut = false; // some texels are transparent enough to be left out (see Mesh::draw)
+    // The mean colour of its image (0 to 1 a channel), and whether every texel has it.
+    glm::vec4 meanColour{0.0f};
+    bool oneColour = false;
+    // A diffuse map of an opaque surface that carries the material's specular mask in its
+    // alpha (made by maskedTextureFromFiles for programs that read it there).
+    bool specularInAlpha = false;
 };
 
 } // namespace mesh

@@ -584,3 +584,114 @@ TEST(ImportModelSceneTest, AMaterialLibraryMustNameAMaterialBeforeSettingOne) {
             << c.second;
     }
 }
+
+// A program that reads its specular mask from the diffuse map's alpha gets it there for an
+// opaque surface whose mask varies, and as one value (the map's mean red, exact when it has
+// one colour) otherwise; a program that does not ask keeps the maps as they are.
+TEST_F(ModelTest, TheSpecularMaskTravelsInTheDiffuseAlphaOrAsOneValue) {
+    const char* const maskFragment =
+        "#version 330 core\n"
+        "struct Material {\n"
+        "    sampler2D texture_diffuse1;\n"
+        "    float specularInAlpha;\n"
+        "    float specularLevel;\n"
+        "};\n"
+        "uniform Material material;\n"
+        "in vec2 uv;\n"
+        "out vec4 color;\n"
+        "void main() {\n"
+        "    vec4 texel = texture(material.texture_diffuse1, uv);\n"
+        "    color = vec4(texel.rgb, mix(material.specularLevel, texel.a,\n"
+        "                                material.specularInAlpha));\n"
+        "}\n";
+    std::unique_ptr<Shader> maskProgram =
+        fixture::buildProgram(folder, "mask", fixture::kModelVertex, maskFragment);
+
+    const unsigned int kHalfRed = 0xFF000080;
+    const struct {
+        const char* name;
+        std::vector<unsigned int> diffuse; // one row
+        std::vector<unsigned int> mask;    // one row
+        bool askingProgram;
+        std::vector<unsigned int> expectedDiffuse; // the row the mesh's diffuse map holds
+        float expectedInAlpha;
+        float expectedLevel;
+    } cases[] = {
+        {"varying mask, same size",
+         {kRed, kBlue},
+         {0x404040FF, 0xC0C0C0FF},
+         true,
+         {0xFF000040, 0x0000FFC0},
+         1.0f,
+         128.0f / 255.0f},
+        {"varying mask, twice as wide",
+         {kRed},
+         {0x202020FF, 0x404040FF},
+         true,
+         {0xFF000030},
+         1.0f,
+         48.0f / 255.0f},
+        {"mask of one colour",
+         {kRed, kBlue},
+         {0x808080FF, 0x808080FF},
+         true,
+         {kRed, kBlue},
+         0.0f,
+         128.0f / 255.0f},
+        {"diffuse with transparency",
+         {kHalfRed, kBlue},
+         {0x404040FF, 0xC0C0C0FF},
+         true,
+         {kHalfRed, kBlue},
+         0.0f,
+         128.0f / 255.0f},
+        {"program that does not ask",
+         {kRed, kBlue},
+         {0x404040FF, 0xC0C0C0FF},
+         false,
+         {kRed, kBlue},
+         0.0f,
+         128.0f / 255.0f},
+    };
+    int index = 0;
+    for (const auto& row : cases) {
+        const std::string dir = "Models/case" + std::to_string(index++) + "/";
+        folder.write(dir + "body.obj", fixture::triangleObj());
+        folder.write(dir + "fixture.mtl", "newmtl m\nmap_Kd colour.png\nmap_Ks mask.png\n");
+        fixture::writePng(folder.path / dir / "colour.png", static_cast<int>(row.diffuse.size()), 1,
+                          row.diffuse.data());
+        fixture::writePng(folder.path / dir / "mask.png", static_cast<int>(row.mask.size()), 1,
+                          row.mask.data());
+        Shader* program = row.askingProgram ? maskProgram.get() : shader.get();
+        models.emplace_back(new Model(glm::mat4(1.0f), Solid, program, (dir + "body.obj").c_str()));
+        Model* model = models.back().get();
+        ASSERT_EQ(model->meshes.size(), 1u) << row.name;
+        const orvel::scene::mesh::Mesh& mesh = *model->meshes[0];
+        ASSERT_EQ(mesh.textures.size(), 2u) << row.name;
+
+        std::vector<unsigned char> texels(row.expectedDiffuse.size() * 4);
+        glBindTexture(GL_TEXTURE_2D, mesh.textures[0].id);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        for (size_t i = 0; i < row.expectedDiffuse.size(); ++i) {
+            const unsigned int seen = static_cast<unsigned int>(texels[4 * i]) << 24 |
+                                      static_cast<unsigned int>(texels[4 * i + 1]) << 16 |
+                                      static_cast<unsigned int>(texels[4 * i + 2]) << 8 |
+                                      texels[4 * i + 3];
+            EXPECT_EQ(seen, row.expectedDiffuse[i]) << row.name << ", texel " << i;
+        }
+        if (row.askingProgram) {
+            model->draw();
+            GLfloat inAlpha = -1.0f;
+            GLfloat level = -1.0f;
+            glGetUniformfv(program->program,
+                           glGetUniformLocation(program->program, "material.specularInAlpha"),
+                           &inAlpha);
+            glGetUniformfv(program->program,
+                           glGetUniformLocation(program->program, "material.specularLevel"),
+                           &level);
+            EXPECT_EQ(inAlpha, row.expectedInAlpha) << row.name;
+            EXPECT_NEAR(level, row.expectedLevel, 1e-6f) << row.name;
+        }
+    }
+}

@@ -121,7 +121,7 @@ TEST_F(ShaderProgramsTest, ProgramsDeclareTheUniformsTheGameSends) {
         {"NormalMapGreen", lit},
         {"DiffuseNormalMap", lit},
         {"Water", lit},
-        {"Shadow", {"material.texture_specular1", "material.shininess"}},
+        {"Shadow", {"material.specularInAlpha", "material.specularLevel", "material.shininess"}},
         {"NormalMap", {"normalMapping", "material.texture_normal1"}},
         {"NormalMapGreen", {"normalMapping", "material.texture_normal1"}},
         {"DiffuseNormalMap", {"normalMapping", "material.texture_normal1"}},
