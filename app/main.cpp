@@ -15,6 +15,7 @@
 #include "input/InputHandler.h"
 #include "input/ReplaySteps.h"
 #include "platform/GlHeaders.h"
+#include "platform/OneHeap.h"
 #include "platform/Report.h"
 #include "platform/StandardStreams.h"
 #include "platform/StopSignals.h"
@@ -90,6 +91,8 @@ void browserFrame(void* argument) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread starts: what the workers free, this thread reuses.
+    platform::useOneHeap();
     // Before anything opens a file or the display: what we print must never land in them.
     platform::openClosedStandardStreams();
     // A relative user folder is ignored, by the libraries we load as by us.

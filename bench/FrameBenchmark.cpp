@@ -34,6 +34,7 @@
 #include "passes/FrameBufferQuad.h"
 #include "passes/ShadowMapBuffer.h"
 #include "platform/GlHeaders.h"
+#include "platform/OneHeap.h"
 #include "render/Model.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
@@ -454,6 +455,8 @@ void measure(int frames, int width, int height, bool simulate, GameFigures& figu
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the game does, first of all.
+    platform::useOneHeap();
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     std::vector<std::pair<int, int>> sizes;
     if (argc > 3) {

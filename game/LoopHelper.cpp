@@ -83,14 +83,17 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
                        const orvel::scene::TargetLimit& limit)
     : window(window), targetLimit(limit.within(orvel::scene::TargetLimit::ofDriver())) {
     // Workers decode the sky and import the models while this thread builds the programs.
-    orvel::scene::ImportCache cache;
-    orvel::scene::SkyBox::prefetch(cache);
-    World::prefetch(cache);
+    std::optional<orvel::scene::ImportCache> cache(std::in_place);
+    orvel::scene::SkyBox::prefetch(*cache);
+    World::prefetch(*cache);
     shaderManager = new ShaderManager();
     shaderManager->addShader(kCutOutDepthProgram, "SimpleDepthShader", "CutOutDepthShader");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager, seed);
     ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
+    // Every file is placed: the imported scenes and decoded images go before the targets and
+    // the shadow map are made, not beside them.
+    cache.reset();
     camera = new orvel::scene::Camera(world->hero->body);
     camera->attached = false; // detached until a game starts
     phase.publishTo(&started, &paused);
