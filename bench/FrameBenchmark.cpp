@@ -10,7 +10,8 @@
 // runs the path, the camera follows it, pickups are eaten) with its frames spread evenly over
 // the whole recording, as a player's frames are. "still" starts a game and draws it from the
 // start screen's view with the cat standing on the start ball: the camera does not move, which
-// flatters whatever keeps work from one frame to the next. Each has its ratio to the floor.
+// flatters whatever keeps work from one frame to the next. Each has its ratio to the floor,
+// whose frames are drawn half between the two games and half after them.
 //
 // "CPU per frame" is the main thread's processor time for one game frame, passes timed as
 // above. Under a real GPU or llvmpipe it leaves out the driver's other threads; run with
@@ -323,10 +324,10 @@ void timeObjects(GLFWwindow* window, int frames) {
     objectTimer.print(frames);
 }
 
-// Both games of a block, timed into `replayed` and `still`; then, when `simulate` is set,
-// the simulation alone.
+// Both games of a block, timed into `replayed` and `still`, with `between` run between them;
+// then, when `simulate` is set, the simulation alone.
 void runGames(GLFWwindow* window, int frames, bool simulate, PassTimer& replayed, PassTimer& still,
-              GameFigures& figures) {
+              GameFigures& figures, const std::function<void()>& between) {
     {
         std::unique_ptr<Game> game = stillGame(window, figures);
         figures.stillCpuPerFrameMs = timeFrames(window, *game, frames, still);
@@ -334,6 +335,7 @@ void runGames(GLFWwindow* window, int frames, bool simulate, PassTimer& replayed
             timeTicks(*game->steps, game->loop.get(), figures.ticksPerSecond, figures.gameMs);
         }
     }
+    between();
     {
         std::unique_ptr<Game> game = replayedGame(window, frames);
         figures.cpuPerFrameMs = timeFrames(window, *game, frames, replayed);
@@ -417,7 +419,9 @@ void runFloor(GLFWwindow* window, int frames, int width, int height, PassTimer& 
         });
         timer.samples["frame"].push_back(millisecondsSince(frame));
     }
-    timer.order.push_back("frame");
+    if (std::find(timer.order.begin(), timer.order.end(), "frame") == timer.order.end()) {
+        timer.order.push_back("frame");
+    }
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);
 }
@@ -430,9 +434,13 @@ void measure(int frames, int width, int height, bool simulate, GameFigures& figu
     std::fflush(stdout);
     PassTimer game;
     PassTimer still;
-    runGames(window, frames, simulate, game, still, figures);
+    // Half the floor's frames between the two games and half after them: a machine that
+    // slows down or speeds up during the block moves both sides of the ratios alike. The
+    // still game comes first, so start-up is still measured on a fresh process.
     PassTimer floor;
-    runFloor(window, frames, width, height, floor);
+    runGames(window, frames, simulate, game, still, figures,
+             [&] { runFloor(window, frames / 2, width, height, floor); });
+    runFloor(window, frames - frames / 2, width, height, floor);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
