@@ -18,7 +18,6 @@ out vec4 color;
 const float kMinCoverage = 0.02;
 // The outline is solid from this much of the glyph's coverage within its reach.
 const float kSolidOutline = 0.25;
-const float kTau = 6.2831853;
 
 // The glyph's coverage at `uv`; none beyond its bitmap.
 float coverageAt(vec2 uv) {
@@ -28,19 +27,61 @@ float coverageAt(vec2 uv) {
     return texture(glyph, uv).r;
 }
 
+// The directions sampled on the three rings around a fragment: 8, 12 and 16 evenly spaced,
+// each ring turned half a step from the one inside it.
+const int kRingSamples = 36;
+const vec2 kRingDirections[kRingSamples] = vec2[](
+    vec2(0.92387953, 0.38268343),
+    vec2(0.38268343, 0.92387953),
+    vec2(-0.38268343, 0.92387953),
+    vec2(-0.92387953, 0.38268344),
+    vec2(-0.92387953, -0.38268343),
+    vec2(-0.38268344, -0.92387953),
+    vec2(0.38268343, -0.92387953),
+    vec2(0.92387953, -0.38268344),
+    vec2(0.86602540, 0.50000000),
+    vec2(0.50000000, 0.86602540),
+    vec2(0.00000000, 1.00000000),
+    vec2(-0.50000000, 0.86602540),
+    vec2(-0.86602540, 0.50000000),
+    vec2(-1.00000000, 0.00000000),
+    vec2(-0.86602541, -0.50000000),
+    vec2(-0.50000000, -0.86602540),
+    vec2(-0.00000001, -1.00000000),
+    vec2(0.49999999, -0.86602541),
+    vec2(0.86602540, -0.50000001),
+    vec2(1.00000000, -0.00000001),
+    vec2(0.83146961, 0.55557023),
+    vec2(0.55557023, 0.83146961),
+    vec2(0.19509032, 0.98078528),
+    vec2(-0.19509032, 0.98078528),
+    vec2(-0.55557023, 0.83146961),
+    vec2(-0.83146961, 0.55557024),
+    vec2(-0.98078528, 0.19509033),
+    vec2(-0.98078528, -0.19509032),
+    vec2(-0.83146961, -0.55557023),
+    vec2(-0.55557024, -0.83146961),
+    vec2(-0.19509033, -0.98078528),
+    vec2(0.19509032, -0.98078528),
+    vec2(0.55557023, -0.83146962),
+    vec2(0.83146961, -0.55557024),
+    vec2(0.98078528, -0.19509033),
+    vec2(0.98078528, 0.19509031));
+
 // The most coverage within `reach` texels of `uv`: the glyph grown by the reach, sampled on
 // three rings so that no stroke a texel wide slips between the samples.
 float grownCoverage(vec2 uv, float reach) {
     vec2 texel = 1.0 / vec2(textureSize(glyph, 0));
     float most = coverageAt(uv);
+    int first = 0;
     for (int ring = 1; ring <= 3; ++ring) {
         // Half a texel further out than the reach: the rim is solid up to the reach.
         float radius = reach * float(ring) / 3.0 + 0.5;
         int samples = 4 + 4 * ring;
         for (int i = 0; i < samples; ++i) {
-            float angle = kTau * (float(i) + 0.5 * float(ring)) / float(samples);
-            most = max(most, coverageAt(uv + radius * texel * vec2(cos(angle), sin(angle))));
+            most = max(most, coverageAt(uv + radius * texel * kRingDirections[first + i]));
         }
+        first += samples;
     }
     return most;
 }
