@@ -46,6 +46,7 @@ std::vector<mesh::Texture> loadMaterialTextures(ModelData& data, aiMaterial* mat
     }
     return result;
 }
+
 // The diffuse map `diffuse` with the specular map `specular`'s red channel in its alpha,
 // made once per pair for the model `data`; `diffuse` itself when that cannot be made (an
 // image that cannot be read, or a diffuse map with transparent texels).

@@ -16,28 +16,16 @@ namespace scene {
 
 namespace {
 
-// Whether any texel of a 32-bit image is below the programs' alpha cut-off (0.1).
-bool hasCutOuts(FIBITMAP* bitmap32, GLsizei width, GLsizei height) {
+// What one pass over a 32-bit image tells: whether any texel is below the programs' alpha
+// cut-off (0.1), the mean colour (0 to 1 a channel, red first) and whether every texel has it.
+void readFacts(FIBITMAP* bitmap32, GLsizei width, GLsizei height, mesh::Texture& facts) {
     constexpr BYTE kCutOff = 26;
-    for (GLsizei y = 0; y < height; ++y) {
-        const BYTE* row = FreeImage_GetScanLine(bitmap32, y);
-        for (GLsizei x = 0; x < width; ++x) {
-            if (row[4 * x + FI_RGBA_ALPHA] < kCutOff) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The mean colour of a 32-bit image (0 to 1 a channel, red first) and whether every texel
-// has it.
-void readColours(FIBITMAP* bitmap32, GLsizei width, GLsizei height, mesh::Texture& facts) {
     const BYTE* first = FreeImage_GetScanLine(bitmap32, 0);
     const BYTE firstTexel[4] = {first[FI_RGBA_RED], first[FI_RGBA_GREEN], first[FI_RGBA_BLUE],
                                 first[FI_RGBA_ALPHA]};
     double sums[4] = {0.0, 0.0, 0.0, 0.0};
     bool same = true;
+    bool cutOut = false;
     for (GLsizei y = 0; y < height; ++y) {
         const BYTE* row = FreeImage_GetScanLine(bitmap32, y);
         for (GLsizei x = 0; x < width; ++x) {
@@ -48,8 +36,10 @@ void readColours(FIBITMAP* bitmap32, GLsizei width, GLsizei height, mesh::Textur
                 sums[c] += channels[c];
                 same = same && channels[c] == firstTexel[c];
             }
+            cutOut = cutOut || channels[3] < kCutOff;
         }
     }
+    facts.cutOut = cutOut;
     const double texels = static_cast<double>(width) * height;
     for (int c = 0; c < 4; ++c) {
         facts.meanColour[c] = static_cast<float>(sums[c] / texels / 255.0);
@@ -119,8 +109,7 @@ GLuint textureFromFile(const char* path, const std::string& directory, mesh::Tex
         MipChain::uploadImage(GL_TEXTURE_2D, FreeImage_GetBits(bitmap32), width, height,
                               static_cast<int>(FreeImage_GetPitch(bitmap32)), GL_BGRA);
         if (facts != nullptr) {
-            facts->cutOut = hasCutOuts(bitmap32, width, height);
-            readColours(bitmap32, width, height, *facts);
+            readFacts(bitmap32, width, height, *facts);
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -2,7 +2,8 @@
 // program's own Material. The lamp (Blinn-Phong, kept out by the shadow map), the sky's fill
 // light and the alpha cut-out test.
 // Uniforms: "light.position", "light.ambient", "light.diffuse", "light.specular", "cameraPos",
-// "shadowMap" (unit 3), "lightSpaceMatrix", "skyFill" (unit 14), "depthOnly".
+// "shadowMap" (unit 3), "skyFill" (unit 14), "depthOnly"; the lamp's projection reaches it from
+// the vertex stage (ModelVertex.glsl).
 // A program built with OPAQUE_SURFACE defined has no cut-out test: without a discard the
 // renderer may test depth before shading.
 
@@ -26,7 +27,6 @@ flat in float depthPerWorld;
 uniform Light light;
 uniform vec3 cameraPos;
 uniform sampler2DShadow shadowMap; // compares depths itself, filtering linearly between texels
-uniform mat4 lightSpaceMatrix;
 
 out vec4 color;
 
