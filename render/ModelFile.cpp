@@ -11,7 +11,8 @@
 #include <assimp/scene.h>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
+#include <memory>
+#include <string_view>
 #include <unistd.h>
 
 namespace orvel {
@@ -34,12 +35,55 @@ std::size_t largestFileFor(const std::string& path) {
                                                              : kLargestModelFile;
 }
 
+// True when a material library's text, read as the importer reads it, sets a material before
+// its first "newmtl" line. The importer's reader keeps no material until one is named and
+// crashes on a statement that sets one; so the check errs towards refusing:
+// - a line ends at a carriage return, a line feed, a form feed or a zero byte;
+// - after a line end, blanks (spaces and tabs) are skipped; at the start of the file they are
+//   not, so an indented first line is skipped whole and names nothing;
+// - an empty line and a comment ("#") set nothing; any other line before the first "newmtl"
+//   word counts as one that sets a material, even where the importer would skip it.
+bool setsMaterialBeforeNaming(const std::string& text) {
+    static const char kLineEnds[] = {'\r', '\n', '\f', '\0'};
+    const std::string_view lineEnds(kLineEnds, sizeof kLineEnds);
+    const std::string_view all(text);
+    std::size_t at = 0;
+    bool fileStart = true;
+    while (at < all.size()) {
+        const std::size_t lineStart = at;
+        at = std::min(all.find_first_not_of(" \t", at), all.size());
+        const bool indentedFirstLine = fileStart && at > lineStart;
+        fileStart = false;
+        const std::size_t end = std::min(all.find_first_of(lineEnds, at), all.size());
+        const std::string_view line = all.substr(at, end - at);
+        at = end + 1;
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const bool names = line.substr(0, 6) == "newmtl" &&
+                           (line.size() == 6 || line[6] == ' ' || line[6] == '\t');
+        if (names && indentedFirstLine) {
+            continue;
+        }
+        return !names;
+    }
+    return false;
+}
+
 // Every file the importer opens (the model and its material libraries) comes through here:
 // only a regular file within its kind's size, opened without blocking, so a named pipe or a
 // device named in a model never holds or floods the game. A file that is refused counts as
 // missing.
+//
+// A file opened while another is still open is a material library the model names (or the
+// one looked for under the model's own name): it is refused when it sets a material before
+// naming one, and the first such library is kept in `refusedLibrary` so that the import is
+// refused too. The check sees every library the importer reads, however the model's lines
+// name it.
 class RegularFileSystem : public Assimp::DefaultIOSystem {
   public:
+    std::string refusedLibrary;
+
     bool Exists(const char* file) const override {
         platform::FileProblem problem = platform::FileProblem::None;
         const int descriptor = platform::openRegularFile(file, largestFileFor(file), &problem);
@@ -53,66 +97,42 @@ class RegularFileSystem : public Assimp::DefaultIOSystem {
         if (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr) {
             return nullptr; // models are only read
         }
-        const platform::FileContents contents =
-            platform::readRegularFile(file, largestFileFor(file));
+        const bool library = *openStreams > 0;
+        const platform::FileContents contents = platform::readRegularFile(
+            file, library ? kLargestMaterialLibrary : largestFileFor(file));
         if (!contents) {
+            return nullptr;
+        }
+        if (library && setsMaterialBeforeNaming(contents.bytes)) {
+            if (refusedLibrary.empty()) {
+                refusedLibrary = file;
+            }
             return nullptr;
         }
         auto* bytes = new uint8_t[contents.bytes.size()];
         std::copy(contents.bytes.begin(), contents.bytes.end(), bytes);
-        // The stream owns the bytes and deletes them when the importer closes it.
-        return new Assimp::MemoryIOStream(bytes, contents.bytes.size(), true);
+        return new CountedStream(bytes, contents.bytes.size(), openStreams);
     }
+
+  private:
+    // A stream that owns its bytes and counts itself among the open ones while it lives (the
+    // importer deletes some streams itself rather than closing them here).
+    class CountedStream : public Assimp::MemoryIOStream {
+      public:
+        CountedStream(uint8_t* bytes, std::size_t size, std::shared_ptr<int> open)
+            : Assimp::MemoryIOStream(bytes, size, true), open_(std::move(open)) {
+            ++*open_;
+        }
+        ~CountedStream() override { --*open_; }
+        CountedStream(const CountedStream&) = delete;
+        CountedStream& operator=(const CountedStream&) = delete;
+
+      private:
+        std::shared_ptr<int> open_;
+    };
+
+    std::shared_ptr<int> openStreams = std::make_shared<int>(0);
 };
-
-// The first material library named by an OBJ file's "mtllib" lines whose material statements
-// begin before its first "newmtl" line, or "" when there is none. Assimp's OBJ importer
-// dereferences a null material on such a statement and crashes, so the file is refused first.
-// True when a material library's text sets a material before its first "newmtl" line.
-bool setsMaterialBeforeNaming(const platform::FileContents& library) {
-    std::istringstream statements(library.bytes);
-    std::string statement;
-    while (std::getline(statements, statement)) {
-        std::istringstream words(statement);
-        std::string first;
-        if (!(words >> first) || first[0] == '#') {
-            continue;
-        }
-        return first != "newmtl";
-    }
-    return false;
-}
-
-std::string libraryWithoutFirstMaterial(const std::string& objPath) {
-    std::istringstream obj(platform::readRegularFile(objPath, kLargestModelFile).bytes);
-    const std::filesystem::path folder = std::filesystem::path(objPath).parent_path();
-    // NOTE: a library that cannot be opened makes the importer fall back on the model's own
-    // name with "mtl" in place of its last three letters, so that one is checked too.
-    const std::string fallback =
-        objPath.size() >= 3 ? objPath.substr(0, objPath.size() - 3) + "mtl" : objPath;
-    std::string line;
-    while (std::getline(obj, line)) {
-        std::istringstream words(line);
-        std::string keyword;
-        if (!(words >> keyword) || keyword != "mtllib") {
-            continue;
-        }
-        std::string name;
-        while (words >> name) {
-            std::string path = (folder / name).string();
-            platform::FileContents library =
-                platform::readRegularFile(path, kLargestMaterialLibrary);
-            if (!library) {
-                path = fallback;
-                library = platform::readRegularFile(path, kLargestMaterialLibrary);
-            }
-            if (setsMaterialBeforeNaming(library)) {
-                return path;
-            }
-        }
-    }
-    return "";
-}
 
 } // namespace
 
@@ -120,13 +140,14 @@ const aiScene* importModelScene(Assimp::Importer& importer, const std::string& p
                                 std::string& problem) {
     problem.clear();
     const std::string native = platform::nativePath(path);
-    const std::string library = libraryWithoutFirstMaterial(native);
-    if (!library.empty()) {
-        problem = "material library sets a material before naming one: " + library;
+    auto* files = new RegularFileSystem();
+    importer.SetIOHandler(files); // the importer owns it
+    const aiScene* scene = importer.ReadFile(native, kImportFlags);
+    if (!files->refusedLibrary.empty()) {
+        problem = "material library sets a material before naming one: " + files->refusedLibrary;
+        importer.FreeScene();
         return nullptr;
     }
-    importer.SetIOHandler(new RegularFileSystem()); // the importer owns it
-    const aiScene* scene = importer.ReadFile(native, kImportFlags);
     // NOTE: the incomplete flag is a bit among others (the vertex joining always adds one),
     // so it is tested as a bit.
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) ||

@@ -506,8 +506,6 @@ TEST_F(ModelTest, InstancesSharingDataKeepTheirOwnProgramAndNormalMapping) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Assimp's OBJ importer crashes on a material statement that comes before the library's first
-// "newmtl"; such a file is refused before it reaches the importer.
 TEST(ImportModelSceneTest, OnlyRegularFilesAreRead) {
     // A model, or a material library it names, that is a named pipe or an endless device
     // (also reached through ../ steps): refused at once, never waited on or read without end.
@@ -555,33 +553,62 @@ TEST(ImportModelSceneTest, ALibraryThatCannotBeOpenedIsLookedForUnderTheModelsNa
                            (folder.path / "m.mtl").string());
 }
 
+// Assimp's OBJ importer crashes on a material statement that comes before the library's first
+// "newmtl"; such a library is refused, and the model with it, however the model names it and
+// wherever the importer's reader ends a line (found by the model fuzzer).
 TEST(ImportModelSceneTest, AMaterialLibraryMustNameAMaterialBeforeSettingOne) {
+    using namespace std::string_literals;
     TempDir folder;
-    const std::string obj = "mtllib first.mtl second.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
-                            "vn 0 0 1\nusemtl m\nf 1//1 2//1 3//1\n";
-    folder.write("m.obj", obj);
+    const std::string triangle =
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nusemtl m\nf 1//1 2//1 3//1\n";
+    const std::string names = "mtllib first.mtl\nmtllib second.mtl\n";
     const struct {
-        const char* second; // the second library's text; the first is always sound
-        bool refused;
+        const char* what;
+        std::string obj;     // written as m.obj
+        std::string second;  // the second library's text; the first is always sound
+        const char* refused; // the library named in the problem, or null when imported
     } cases[] = {
-        {"# comment\n\n  \nnewmtl m\nKd 1 1 1\n", false},
-        {"", false},
-        {"Kd 1 1 1\nnewmtl m\n", true},
-        {"\x0enewmtl m\nKd 1 1 1\nmap_Kd t.png\n", true},
-        {"  map_Kd t.png\n", true},
+        {"comments and blank lines first", names + triangle,
+         "# comment\n\n  \nnewmtl m\nKd 1 1 1\n", nullptr},
+        {"empty library", names + triangle, "", nullptr},
+        {"newmtl without a name", names + triangle, "newmtl\nKd 1 1 1\n", nullptr},
+        {"colour first", names + triangle, "Kd 1 1 1\nnewmtl m\n", "second.mtl"},
+        {"control byte before newmtl", names + triangle, "\x0enewmtl m\nKd 1 1 1\nmap_Kd t.png\n",
+         "second.mtl"},
+        {"indented texture", names + triangle, "  map_Kd t.png\n", "second.mtl"},
+        // The reader ends a line at these too, so the comment ends before the texture.
+        {"comment ended by a carriage return", names + triangle, "# c\rmap_Kd t.png\nnewmtl m\n",
+         "second.mtl"},
+        {"comment ended by a form feed", names + triangle, "# c\fmap_Kd t.png\nnewmtl m\n",
+         "second.mtl"},
+        {"comment ended by a zero byte", names + triangle, "#\0map_Kd t.png\nnewmtl m\n"s,
+         "second.mtl"},
+        // The reader skips these lines whole, newmtl and all.
+        {"vertical tab before newmtl", names + triangle, "\vnewmtl m\nmap_Kd t.png\n",
+         "second.mtl"},
+        {"first line indented", names + triangle, " newmtl m\nmap_Kd t.png\n", "second.mtl"},
+        // The model's reader finds a library where a line-by-line reading of it would not.
+        {"named after a carriage return", "v 0 0 0\rmtllib second.mtl\n" + triangle,
+         "map_Kd t.png\n", "second.mtl"},
+        {"named on a continued line", "mtllib \\\nsecond.mtl\n" + triangle, "map_Kd t.png\n",
+         "second.mtl"},
+        {"named after a zero byte", "#\0mtllib second.mtl\n"s + triangle, "map_Kd t.png\n",
+         "second.mtl"},
+        {"the model names itself", "mtllib m.obj\nKd 1 1 1\n" + triangle, "", "m.obj"},
     };
     folder.write("first.mtl", "newmtl m\nKd 0.5 0.5 0.5\n");
     const std::string path = (folder.path / "m.obj").string();
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("m.obj", c.obj);
         folder.write("second.mtl", c.second);
         Assimp::Importer importer;
         std::string problem;
         const aiScene* scene = orvel::scene::importModelScene(importer, path, problem);
-        EXPECT_EQ(scene == nullptr, c.refused) << c.second;
+        EXPECT_EQ(scene == nullptr, c.refused != nullptr);
         EXPECT_EQ(problem, c.refused ? "material library sets a material before naming one: " +
-                                           (folder.path / "second.mtl").string()
-                                     : "")
-            << c.second;
+                                           (folder.path / c.refused).string()
+                                     : "");
     }
 }
 
