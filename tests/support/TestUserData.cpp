@@ -1,8 +1,8 @@
 // The test programs never touch the user's own data and configuration folders, nor each
 // other's, nor one test another's: before each test starts, the user data folder (where a won
 // game's best time and best run are kept) and the configuration folder (the settings) point
-// into a fresh folder, removed when the test ends. Child processes (the game started by the
-// end-to-end tests) inherit it.
+// into a fresh folder, removed when the next test starts or the program ends. Child processes
+// (the game started by the end-to-end tests) inherit it.
 #include "TempDir.h"
 
 #include <cstdlib>
@@ -14,7 +14,6 @@ namespace {
 class TestUserData : public ::testing::EmptyTestEventListener {
   public:
     void OnTestStart(const ::testing::TestInfo& /*test*/) override { pointAtFreshFolder(); }
-    void OnTestEnd(const ::testing::TestInfo& /*test*/) override { pointAtFreshFolder(); }
 
     // Also before the first test, for what runs before any test starts.
     void pointAtFreshFolder() {
