@@ -1,5 +1,6 @@
 #include "passes/Text.h"
 
+#include "passes/OutlineField.h"
 #include "platform/DataPath.h"
 #include "platform/GlHeaders.h"
 #include "platform/RegularFile.h"
@@ -58,6 +59,13 @@ void Text::loadFont() {
     }
     if (face != nullptr) {
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight));
+        // Far enough for the widest outline drawn: at the thinnest scale it still keeps its
+        // reach, in texels the larger the smaller the scale.
+        fieldReach = std::max(kThinnestOutline / kSmallestOutlinedScale,
+                              kOutlineShare * static_cast<float>(pixelHeight)) +
+                     1.0f;
+        glUseProgram(shader->program);
+        glUniform1f(shader->uniform("fieldReach"), fieldReach);
         // Glyph bitmaps are tightly packed single bytes.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (!loadGlyphs(face)) {
@@ -147,23 +155,23 @@ void Text::drawGlyphs(const std::string& text, float x, float y, float reach) {
         if (glyph.size.x == 0 || glyph.size.y == 0) {
             continue; // a space: no ink, no outline
         }
-        // The quad grown by the reach and a pixel more, for the outline's soft rim around
-        // the bitmap's edge texels; its texture coordinates beyond the bitmap alike (the
-        // program reads no coverage there); v = 0 is the bitmap's top row.
-        const float grow = reach > 0.0f ? reach + 1.0f : 0.0f;
-        const float du = grow / w;
-        const float dv = grow / h;
+        // The quad grown by the reach and a pixel more, for the outline's soft rim, within
+        // the padding the glyph's texture holds around its ink; v = 0 is the top row.
+        const float grow =
+            reach > 0.0f ? std::min(reach + 1.0f, static_cast<float>(glyph.padding) * s) : 0.0f;
+        const float texelsWide = static_cast<float>(glyph.size.x + 2 * glyph.padding);
+        const float texelsHigh = static_cast<float>(glyph.size.y + 2 * glyph.padding);
+        const float u0 = (static_cast<float>(glyph.padding) - grow / s) / texelsWide;
+        const float u1 = (static_cast<float>(glyph.padding + glyph.size.x) + grow / s) / texelsWide;
+        const float v0 = (static_cast<float>(glyph.padding) - grow / s) / texelsHigh;
+        const float v1 = (static_cast<float>(glyph.padding + glyph.size.y) + grow / s) / texelsHigh;
         const float left = xpos - grow;
         const float right = xpos + w + grow;
         const float bottom = ypos - grow;
         const float top = ypos + h + grow;
         const GLfloat vertices[kGlyphQuadVertices][kGlyphFloatsPerVertex] = {
-            {left, top, -du, -dv},
-            {left, bottom, -du, 1.0f + dv},
-            {right, bottom, 1.0f + du, 1.0f + dv},
-            {left, top, -du, -dv},
-            {right, bottom, 1.0f + du, 1.0f + dv},
-            {right, top, 1.0f + du, -dv}};
+            {left, top, u0, v0}, {left, bottom, u0, v1},  {right, bottom, u1, v1},
+            {left, top, u0, v0}, {right, bottom, u1, v1}, {right, top, u1, v0}};
         glBindTexture(GL_TEXTURE_2D, glyph.texture);
         drawQuad(vertices);
     }
@@ -241,19 +249,22 @@ bool Text::loadGlyphs(void* faceHandle) {
             continue;
         }
         const FT_GlyphSlot slot = face->glyph;
+        const int inkWidth = static_cast<int>(slot->bitmap.width);
+        const int inkRows = static_cast<int>(slot->bitmap.rows);
+        const OutlineField field = OutlineField::of(slot->bitmap.buffer, inkWidth, inkRows,
+                                                    slot->bitmap.pitch, fieldReach);
         GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, slot->bitmap.width, slot->bitmap.rows, 0, GL_RED,
-                     GL_UNSIGNED_BYTE, slot->bitmap.buffer);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, field.width, field.rows, 0, GL_RGB,
+                     GL_UNSIGNED_BYTE, field.texels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        const Glyph glyph = {
-            texture,
-            glm::ivec2(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)),
-            glm::ivec2(slot->bitmap_left, slot->bitmap_top), static_cast<GLuint>(slot->advance.x)};
+        const Glyph glyph = {texture, glm::ivec2(inkWidth, inkRows),
+                             glm::ivec2(slot->bitmap_left, slot->bitmap_top),
+                             static_cast<GLuint>(slot->advance.x), field.padding};
         glyphs.insert(std::make_pair(static_cast<char>(code), glyph));
         // Every letter and digit has ink: an empty one means the outlines were not there.
         if (std::isalnum(code) && (glyph.size.x == 0 || glyph.size.y == 0)) {

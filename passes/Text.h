@@ -13,10 +13,11 @@ namespace scene {
 
 // One cached character: its coverage bitmap and metrics, in pixels.
 struct Glyph {
-    GLuint texture;     // single-channel coverage bitmap
+    GLuint texture;     // the glyph's OutlineField, its ink `padding` texels in from each edge
     glm::ivec2 size;    // bitmap width and rows
     glm::ivec2 bearing; // bitmap left and top relative to the pen, y upwards
     GLuint advance;     // horizontal pen advance in 1/64 pixel
+    int padding = 0;    // texels of the texture around the ink on every side
 };
 
 // A line of text as it is drawn: the string, where (window fractions, x from the left edge,
@@ -84,6 +85,9 @@ class Text {
     // The outline's reach: this share of the glyphs' pixel height, and at least kThinnest.
     static constexpr float kOutlineShare = 0.1f;
     static constexpr float kThinnestOutline = 2.0f; // pixels
+    // The smallest font scale whose outline keeps its full reach; below it the outline stops
+    // at the edge of what the glyph cache holds.
+    static constexpr float kSmallestOutlinedScale = 0.5f;
 
     float fontScale;
     glm::vec4 textColor;
@@ -96,6 +100,7 @@ class Text {
     int width;               // pixels
     int height;              // pixels
     int pixelHeight;
+    float fieldReach = 0.0f; // texels: how far out the cached outline fields reach
     glm::mat4 projection;
 
   private:

@@ -1,8 +1,9 @@
 #version 330 core
-// Font: colours one glyph, or the dark outline around it. The glyph texture (unit 0) holds
-// coverage in its red channel.
+// Font: colours one glyph, or the dark outline around it, with one read of the glyph's
+// texture (unit 0), made when the glyph was cached: red its coverage, green how far the texel
+// lies from the ink (a share of "fieldReach" texels), blue set inside a counter.
 // Uniforms: "textColor" (rgba), "outlineColor" (rgba), "outlineReach" (glyph texels; 0 draws
-// the glyph itself), the glyph sampler on unit 0.
+// the glyph itself), "fieldReach" (texels), the glyph sampler on unit 0.
 
 in vec2 glyphCoords;
 
@@ -10,93 +11,38 @@ uniform sampler2D glyph;
 uniform vec4 textColor;
 uniform vec4 outlineColor;
 uniform float outlineReach;
+uniform float fieldReach;
 
 out vec4 color;
 
 // Below this coverage a texel counts as background; drawn without blending, the text then
 // still shows as letters instead of filled boxes.
 const float kMinCoverage = 0.02;
-// The outline is solid from this much of the glyph's coverage within its reach.
-const float kSolidOutline = 0.25;
-
-// The glyph's coverage at `uv`; none beyond its bitmap.
-float coverageAt(vec2 uv) {
-    if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) {
-        return 0.0;
-    }
-    return texture(glyph, uv).r;
-}
-
-// The directions sampled on the three rings around a fragment: 8, 12 and 16 evenly spaced,
-// each ring turned half a step from the one inside it.
-const int kRingSamples = 36;
-const vec2 kRingDirections[kRingSamples] = vec2[](
-    vec2(0.92387953, 0.38268343),
-    vec2(0.38268343, 0.92387953),
-    vec2(-0.38268343, 0.92387953),
-    vec2(-0.92387953, 0.38268344),
-    vec2(-0.92387953, -0.38268343),
-    vec2(-0.38268344, -0.92387953),
-    vec2(0.38268343, -0.92387953),
-    vec2(0.92387953, -0.38268344),
-    vec2(0.86602540, 0.50000000),
-    vec2(0.50000000, 0.86602540),
-    vec2(0.00000000, 1.00000000),
-    vec2(-0.50000000, 0.86602540),
-    vec2(-0.86602540, 0.50000000),
-    vec2(-1.00000000, 0.00000000),
-    vec2(-0.86602541, -0.50000000),
-    vec2(-0.50000000, -0.86602540),
-    vec2(-0.00000001, -1.00000000),
-    vec2(0.49999999, -0.86602541),
-    vec2(0.86602540, -0.50000001),
-    vec2(1.00000000, -0.00000001),
-    vec2(0.83146961, 0.55557023),
-    vec2(0.55557023, 0.83146961),
-    vec2(0.19509032, 0.98078528),
-    vec2(-0.19509032, 0.98078528),
-    vec2(-0.55557023, 0.83146961),
-    vec2(-0.83146961, 0.55557024),
-    vec2(-0.98078528, 0.19509033),
-    vec2(-0.98078528, -0.19509032),
-    vec2(-0.83146961, -0.55557023),
-    vec2(-0.55557024, -0.83146961),
-    vec2(-0.19509033, -0.98078528),
-    vec2(0.19509032, -0.98078528),
-    vec2(0.55557023, -0.83146962),
-    vec2(0.83146961, -0.55557024),
-    vec2(0.98078528, -0.19509033),
-    vec2(0.98078528, 0.19509031));
-
-// The most coverage within `reach` texels of `uv`: the glyph grown by the reach, sampled on
-// three rings so that no stroke a texel wide slips between the samples.
-float grownCoverage(vec2 uv, float reach) {
-    vec2 texel = 1.0 / vec2(textureSize(glyph, 0));
-    float most = coverageAt(uv);
-    int first = 0;
-    for (int ring = 1; ring <= 3; ++ring) {
-        // Half a texel further out than the reach: the rim is solid up to the reach.
-        float radius = reach * float(ring) / 3.0 + 0.5;
-        int samples = 4 + 4 * ring;
-        for (int i = 0; i < samples; ++i) {
-            most = max(most, coverageAt(uv + radius * texel * kRingDirections[first + i]));
-        }
-        first += samples;
-    }
-    return most;
-}
+// The outline is solid up to half a texel beyond its reach from the ink's edge (where its
+// coverage falls to a quarter), then fades out over a quarter of a texel.
+const float kSolidBeyond = 0.5;
+const float kSoftRim = 0.25;
+// Inside a counter the outline stays off the ink, whatever its reach outside: any reach
+// would fill the holes of small letters (a 6 would read as a blot); the letter's own
+// antialiased edge is all it keeps there.
+const float kCounterReach = -kSolidBeyond;
 
 void main() {
+    vec3 texel = texture(glyph, glyphCoords).rgb;
     if (outlineReach > 0.0) {
-        float grown = grownCoverage(glyphCoords, outlineReach);
-        if (grown < kMinCoverage) {
+        float away = texel.g * fieldReach; // texels from the ink
+        float reach = texel.b > 0.5
+                          ? kCounterReach
+                          : min(outlineReach, fieldReach - kSolidBeyond - kSoftRim);
+        float solid =
+            clamp((reach + kSolidBeyond + kSoftRim - away) / kSoftRim, 0.0, 1.0);
+        if (solid < kMinCoverage) {
             discard;
         }
-        color = vec4(outlineColor.rgb,
-                     outlineColor.a * textColor.a * smoothstep(0.0, kSolidOutline, grown));
+        color = vec4(outlineColor.rgb, outlineColor.a * textColor.a * solid);
         return;
     }
-    float coverage = texture(glyph, glyphCoords).r;
+    float coverage = texel.r;
     if (coverage < kMinCoverage) {
         discard;
     }
