@@ -66,6 +66,8 @@ void Text::loadFont() {
                      1.0f;
         glUseProgram(shader->program);
         glUniform1f(shader->uniform("fieldReach"), fieldReach);
+        glUniform1f(shader->uniform("fieldPadding"),
+                    static_cast<float>(OutlineField::paddingFor(fieldReach)));
         // Glyph bitmaps are tightly packed single bytes.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (!loadGlyphs(face)) {

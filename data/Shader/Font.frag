@@ -3,7 +3,8 @@
 // texture (unit 0), made when the glyph was cached: red its coverage, green how far the texel
 // lies from the ink (a share of "fieldReach" texels), blue set inside a counter.
 // Uniforms: "textColor" (rgba), "outlineColor" (rgba), "outlineReach" (glyph texels; 0 draws
-// the glyph itself), "fieldReach" (texels), the glyph sampler on unit 0.
+// the glyph itself), "fieldReach" (texels), "fieldPadding" (texels around the ink), the glyph
+// sampler on unit 0.
 
 in vec2 glyphCoords;
 
@@ -12,6 +13,7 @@ uniform vec4 textColor;
 uniform vec4 outlineColor;
 uniform float outlineReach;
 uniform float fieldReach;
+uniform float fieldPadding;
 
 out vec4 color;
 
@@ -28,8 +30,8 @@ const float kSoftRim = 0.25;
 const float kCounterReach = -kSolidBeyond;
 
 void main() {
-    vec3 texel = texture(glyph, glyphCoords).rgb;
     if (outlineReach > 0.0) {
+        vec3 texel = texture(glyph, glyphCoords).rgb;
         float away = texel.g * fieldReach; // texels from the ink
         float reach = texel.b > 0.5
                           ? kCounterReach
@@ -42,7 +44,13 @@ void main() {
         color = vec4(outlineColor.rgb, outlineColor.a * textColor.a * solid);
         return;
     }
-    float coverage = texel.r;
+    // The glyph reads its ink as from a texture of the ink alone, clamped at its edge: the
+    // rim of a glyph whose ink touches its bitmap's edge keeps its full coverage instead of
+    // fading into the padding.
+    vec2 size = vec2(textureSize(glyph, 0));
+    vec2 first = (fieldPadding + 0.5) / size;
+    vec2 last = max(first, (size - fieldPadding - 0.5) / size);
+    float coverage = texture(glyph, clamp(glyphCoords, first, last)).r;
     if (coverage < kMinCoverage) {
         discard;
     }
