@@ -170,6 +170,7 @@ std::vector<std::string> PartialFile::findEarlier(const std::string& prefix, std
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> paths;
+    paths.reserve(found.size());
     for (const auto& [modified, path] : found) {
         paths.push_back(path);
     }

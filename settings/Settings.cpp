@@ -165,7 +165,7 @@ std::string keepAside(const std::string& file) {
     }
     const std::string stem = file + ".unread-" + stamp;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        std::string aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
         struct stat status {};
         if (::lstat(aside.c_str(), &status) == 0 || errno != ENOENT) {
             continue;

@@ -33,12 +33,9 @@ const std::vector<std::string>& hostileNames() {
         "tab\there \"quoted\" back\\slash",
         std::string(3000, '\x1b'),
         // The second row of control characters in UTF-8: CSI, then OSC ... ST (a window title).
-        "\xc2\x9b"
-        "2J\xc2\x9d"
-        "0;title\xc2\x9c",
+        std::string("\xc2\x9b") + "2J" + "\xc2\x9d" + "0;title\xc2\x9c",
         // Bytes that are no UTF-8: a lone CSI byte, a cut sequence, an overlong slash.
-        "\x9b"
-        "31m\xe2\x82 \xc0\xaf\xff",
+        std::string("\x9b") + "31m" + "\xe2\x82 \xc0\xaf\xff",
     };
     return names;
 }
