@@ -1,5 +1,6 @@
 #include "app/CommandLineHelp.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ostream>
 
@@ -56,16 +57,28 @@ std::string CommandLineHelp::usageText() {
            "in $XDG_CONFIG_HOME/lidorra/settings.ini (without it, ~/.config/lidorra/).\n";
 }
 
-std::optional<int> CommandLineHelp::answer(int argc, const char* const* argv, std::ostream& out) {
-    for (int i = 1; i < argc; ++i) {
+std::optional<int> CommandLineHelp::answer(int argc, const char* const* argv, std::ostream& out,
+                                           std::ostream& errors, bool outputOpen) {
+    std::string text;
+    for (int i = 1; i < argc && text.empty(); ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            out << usageText();
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            out << versionText();
-            return 0;
+            text = usageText();
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            text = versionText();
         }
     }
-    return std::nullopt;
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    errno = 0;
+    if (outputOpen) {
+        out << text << std::flush;
+    }
+    if (outputOpen && out) {
+        return 0;
+    }
+    // No errno from a closed output: nothing was even tried.
+    const int error = !outputOpen || errno == 0 ? EBADF : errno;
+    errors << "lidorra: write error: " << std::strerror(error) << std::endl;
+    return 1;
 }

@@ -16,7 +16,10 @@ class CommandLineHelp {
     static std::string usageText();
 
     // When any argument asks for the help or the version, prints it to `out` and returns the
-    // exit status (0); otherwise returns nothing and prints nothing. The first such argument
-    // counts.
-    static std::optional<int> answer(int argc, const char* const* argv, std::ostream& out);
+    // exit status; otherwise returns nothing and prints nothing. The first such argument
+    // counts. The status is 0 when the answer was written and flushed whole; 1, with one line
+    // on `errors`, when it could not be (a full disk, or `outputOpen` false: standard output
+    // was closed), as the standard tools do.
+    static std::optional<int> answer(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& errors, bool outputOpen = true);
 };

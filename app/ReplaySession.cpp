@@ -44,6 +44,9 @@ ReplaySession::ReplaySession(const ReplayOptions& options) : options(options) {
         if (!recorder->begin(kGameVersion, layoutSeed, kTickRate)) {
             platform::fatalError(recorder->fault());
         }
+        if (const std::string earlier = recorder->earlierLine(); !earlier.empty()) {
+            platform::report(earlier, platform::Stream::Error);
+        }
     }
 }
 

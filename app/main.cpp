@@ -98,15 +98,17 @@ int main(int argc, char** argv) {
     // A relative user folder is ignored, by the libraries we load as by us.
     platform::forgetRelativeUserFolders();
     // --help and --version answer without opening a window.
-    if (const auto status = CommandLineHelp::answer(argc, argv, std::cout)) {
+    if (const auto status = CommandLineHelp::answer(argc, argv, std::cout, std::cerr,
+                                                    !platform::standardOutputWasClosed())) {
         return *status;
     }
     const ReplayOptions replayOptions = ReplayOptions::parse(argc, argv);
     if (!replayOptions.fault.empty()) {
         platform::fatalError(replayOptions.fault);
     }
-    // Ctrl-C and SIGTERM end the game as Escape does, so a recording is completed.
+    // Ctrl-C, SIGTERM and SIGHUP end the game as Escape does, so a recording is completed.
     platform::catchStopSignals();
+    platform::ignoreFileSizeSignal();
     // Held beyond main's own frame: a browser runs the frames after main has returned.
     Running* run = new Running();
     // A replay is read, or a recording's file made, before the window opens.

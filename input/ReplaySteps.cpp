@@ -4,11 +4,15 @@
 #include "game/StateHash.h"
 #include "input/InputHandler.h"
 #include "input/StartScreenDemo.h"
+#include "platform/Report.h"
+#include "platform/ShownText.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
+#include "view/StatusMessage.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace orvel {
@@ -53,8 +57,9 @@ void ReplaySteps::afterTick(const InputRecord& record) {
     const std::int64_t tick = ticks();
     if (recorder != nullptr) {
         recorder->add(record);
-        if (tick % ReplayFile::kHashInterval == 0) {
-            recorder->check(tick, stateHash());
+        if (tick % ReplayFile::kHashInterval == 0 && !recorder->stopped() &&
+            !recorder->check(tick, stateHash())) {
+            reportStoppedRecording();
         }
     }
     if (demo != nullptr) {
@@ -66,6 +71,16 @@ void ReplaySteps::afterTick(const InputRecord& record) {
     if (divergenceLine.empty() && cursor.hashDue()) {
         compare(tick);
     }
+}
+
+void ReplaySteps::reportStoppedRecording() {
+    platform::report(recorder->fault(), platform::Stream::Error);
+    const std::string kept = std::filesystem::path(recorder->temporaryPath()).filename().string();
+    loopHelper->statusMessage->show(recorder->keptAny()
+                                        ? "Recording stopped; kept in " +
+                                              platform::shownText(kept, platform::kShownWordLength)
+                                        : std::string("Recording stopped; nothing kept"));
+    loopHelper->statusMessage->secondsLeft = kStoppedNoticeSeconds;
 }
 
 void ReplaySteps::compare(std::int64_t tick) {

@@ -46,6 +46,11 @@ class ReplaySteps : public FrameSteps {
     void afterTick(const InputRecord& record) override;
 
   private:
+    // How long the notice of a recording that stopped stays, in seconds of running game.
+    static constexpr double kStoppedNoticeSeconds = 8.0;
+    // Tells the player at once that the recording could not go on: the line on standard error
+    // and a notice in the game, which plays on.
+    void reportStoppedRecording();
     // Compares the state after `tick` with the hashes the file holds for it.
     void compare(std::int64_t tick);
 

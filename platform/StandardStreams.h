@@ -7,4 +7,8 @@ namespace platform {
 // numbers and receive what is printed. Call first thing in main.
 void openClosedStandardStreams();
 
+// True when openClosedStandardStreams() found standard output closed: what is written there
+// reaches no one.
+bool standardOutputWasClosed();
+
 } // namespace platform

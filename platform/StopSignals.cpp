@@ -23,6 +23,12 @@ void catchStopSignals() {
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal: the player is gone, the game ends as if they had pressed Escape.
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+void ignoreFileSizeSignal() {
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 bool stopRequested() {

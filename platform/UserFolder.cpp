@@ -19,8 +19,8 @@ std::string userFile(const char* variable, const char* homeFallback, const std::
 }
 
 void forgetRelativeUserFolders() {
-    for (const char* variable :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && value[0] != '/') {
             unsetenv(variable);

@@ -239,6 +239,10 @@ bool ReplayParser::readHeader(ReplayFile& replay, std::string& fault) {
             return false;
         }
     }
+    // A file whose lines all end in CR LF (saved by a Windows editor) reads as the others do.
+    if (complete && !line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
     if (line != magic) {
         fault = std::string("is not a replay (it does not begin with ") + ReplayFile::kMagic + ")";
         return false;

@@ -34,14 +34,26 @@ class ReplayRecorder {
     bool begin(const std::string& gameVersion, unsigned int seed, int tickRate);
     // The input of the next tick.
     void add(const InputRecord& input);
-    // The hash of the state after `tick`; the recording so far reaches the file.
-    void check(std::int64_t tick, std::uint64_t hash);
+    // The hash of the state after `tick`; the recording so far reaches the file. False when it
+    // could not (a full disk, the file-size limit, an I/O error): the file then keeps the
+    // recording up to the last check that reached it, nothing more is written, and fault()
+    // says so.
+    bool check(std::int64_t tick, std::uint64_t hash);
+    // True once a write failed during the game.
+    bool stopped() const { return !file->problem().empty(); }
     // The last tick and the state after it; then the file is completed and takes the name it
     // was recorded for. False when it could not be: then fault() says why and where the
     // recording so far is kept.
     bool finish(std::int64_t tick, std::uint64_t hash);
     // One line naming the file and what went wrong; empty while nothing did.
     const std::string& fault() const { return faultLine; }
+
+    // One line naming the unfinished recordings into the same file that earlier games left
+    // beside it (how many, the newest); empty when there are none.
+    std::string earlierLine() const;
+    // True while the recording so far is kept in temporaryPath() (it is not when the place
+    // stopped taking it before its first second).
+    bool keptAny() const { return keptTick > 0; }
 
     // Where the recording lives until it is finished.
     const std::string& temporaryPath() const { return file->temporaryPath(); }
@@ -55,4 +67,5 @@ class ReplayRecorder {
     std::unique_ptr<platform::PartialFile> file;
     RunEncoder runs;
     std::string faultLine;
+    std::int64_t keptTick = 0; // the last check that reached the file
 };

@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "platform/FolderLock.h"
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Report.h"
@@ -10,10 +11,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -151,6 +154,31 @@ std::string shownNames(const std::vector<std::string>& names) {
     return shown;
 }
 
+// Renames `file` to "<file>.unread-YYYYMMDD-HHMMSS" (a number added where that is taken);
+// the new name, or an empty string when it could not be moved.
+std::string keepAside(const std::string& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char stamp[32] = "";
+    if (localtime_r(&now, &local) != nullptr) {
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    }
+    const std::string stem = file + ".unread-" + stamp;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        struct stat status {};
+        if (::lstat(aside.c_str(), &status) == 0 || errno != ENOENT) {
+            continue;
+        }
+        // Under the folder's lock: no game of ours takes the name between the look and here.
+        if (std::rename(file.c_str(), aside.c_str()) == 0) {
+            return aside;
+        }
+        return "";
+    }
+    return "";
+}
+
 } // namespace
 
 std::string Settings::defaultFile() {
@@ -248,14 +276,12 @@ std::string Settings::text() const {
     return text;
 }
 
-std::string Settings::textOver(const std::string& previous) const {
-    if (previous.empty()) {
-        return text();
-    }
+std::vector<std::pair<std::string, std::string>>
+Settings::changedLines(const Settings* base) const {
     // Every entry as text() writes it, by name, in its order.
-    std::vector<std::pair<std::string, std::string>> lines;
-    {
-        std::istringstream own(text());
+    const auto linesOf = [](const Settings& settings) {
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::istringstream own(settings.text());
         std::string line;
         while (std::getline(own, line)) {
             const std::string content = trimmed(line);
@@ -263,7 +289,31 @@ std::string Settings::textOver(const std::string& previous) const {
                 lines.emplace_back(trimmed(content.substr(0, content.find('='))), line);
             }
         }
+        return lines;
+    };
+    std::vector<std::pair<std::string, std::string>> lines = linesOf(*this);
+    if (base == nullptr) {
+        return lines;
     }
+    // The keys go together: one changed writes them all, so that the file never pairs a key of
+    // this game with another game's key for a second action.
+    const bool keysChanged = keys != base->keys;
+    const std::vector<std::pair<std::string, std::string>> before = linesOf(*base);
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool key = keyEntry(lines[i].first).has_value();
+        if ((key && keysChanged) || (!key && lines[i] != before[i])) {
+            changed.push_back(lines[i]);
+        }
+    }
+    return changed;
+}
+
+std::string Settings::mergedOver(const std::string& previous, const Settings* base) const {
+    if (previous.empty()) {
+        return text();
+    }
+    const std::vector<std::pair<std::string, std::string>> lines = changedLines(base);
     std::vector<bool> written(lines.size(), false);
     std::string merged;
     std::size_t start = 0;
@@ -295,6 +345,11 @@ std::string Settings::textOver(const std::string& previous) const {
             merged += lines[i].second + "\n";
         }
     }
+    return merged;
+}
+
+std::string Settings::textOver(const std::string& previous) const {
+    const std::string merged = mergedOver(previous, nullptr);
     // A file the next start refuses as too large would lose everything.
     return merged.size() <= kLargestFile ? merged : text();
 }
@@ -323,14 +378,36 @@ Settings Settings::load(const std::string& file) {
     return parsed.settings;
 }
 
-bool Settings::save(const std::string& file) const {
+bool Settings::save(const std::string& file, const Settings* base) const {
     if (file.empty()) {
         return false;
     }
-    // Written over what the file holds now: the player's comments and other lines stay.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    // Another game saving at the same moment waits: each merges into what the other wrote.
+    const platform::FolderLock lock(file);
+    // Written over what the file holds now: the player's comments and other lines, and what
+    // another game changed since this one read the file, stay.
     const platform::FileContents previous = platform::readRegularFile(file, kLargestFile);
-    const std::string problem =
-        platform::replaceFile(file, previous ? textOver(previous.bytes) : text());
+    std::string bytes = previous ? mergedOver(previous.bytes, base) : text();
+    const bool unread = !previous && previous.problem != platform::FileProblem::Missing;
+    if (unread || bytes.size() > kLargestFile) {
+        // Nothing of the player's is overwritten unread: the file is kept aside whole.
+        const std::string aside = keepAside(file);
+        if (aside.empty()) {
+            platform::report("Settings cannot be kept in " + platform::shownPath(file) +
+                                 ": the file there cannot be read, nor moved aside",
+                             platform::Stream::Error);
+            return false;
+        }
+        platform::report("Settings file " + platform::shownPath(file) +
+                             (unread ? " could not be read" : " is too large to add to") +
+                             "; it is kept as " + platform::shownPath(aside) +
+                             " and a new one is written",
+                         platform::Stream::Error);
+        bytes = text();
+    }
+    const std::string problem = platform::replaceFile(file, bytes);
     if (!problem.empty()) {
         platform::report("Settings cannot be kept in " + platform::shownPath(file) + ": " + problem,
                          platform::Stream::Error);

@@ -3,6 +3,7 @@
 #include "settings/KeyBindings.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the player may set, remembered between runs in the user's configuration folder
@@ -57,9 +58,17 @@ class Settings {
     // Reads `file` (empty: the defaults), naming in one line on standard error what could not
     // be read.
     static Settings load(const std::string& file);
-    // Replaces `file` with these settings, kept over what it holds (textOver()); a failure is
-    // named in one line on standard error.
-    bool save(const std::string& file) const;
+    // Replaces `file` with these settings, kept over what it holds now, under a lock on its
+    // folder: only the entries that differ from `base` (the settings as this game read or last
+    // wrote them; nullptr: every entry) are written, so a change another game saved in the
+    // meantime stays. A file there that cannot be read (too large, not a file, unreadable) is
+    // first kept aside as "<file>.unread-YYYYMMDD-HHMMSS", named in one line on standard error.
+    // A failure is named in one line on standard error.
+    bool save(const std::string& file, const Settings* base = nullptr) const;
+
+    // The file's text written over `previous` as textOver() does, but with only the entries
+    // that differ from `base` (nullptr: every entry), and whatever its size.
+    std::string mergedOver(const std::string& previous, const Settings* base) const;
 
     // Factors for the game: mouse speed, volumes and text size as shares of the default.
     float mouseFactor() const { return static_cast<float>(mouseSpeed) / 100.0f; }
@@ -71,6 +80,10 @@ class Settings {
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }
+
+  private:
+    // The entry lines of text() ("name", "name = value") that differ from `base`'s, in order.
+    std::vector<std::pair<std::string, std::string>> changedLines(const Settings* base) const;
 };
 
 struct Settings::Parsed {

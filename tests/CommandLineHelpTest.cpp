@@ -45,6 +45,35 @@ TEST(CommandLineHelpTest, HelpAndVersionAnswerWithoutOpeningAWindow) {
     }
 }
 
+TEST(CommandLineHelpTest, AnAnswerThatCannotBeWrittenEndsWithStatusOneAndALine) {
+    // A full disk behind standard output, and standard output closed, as the shell leaves them.
+    const struct {
+        const char* name;
+        const char* redirection;
+        const char* option;
+        const char* line;
+    } cases[] = {
+        {"help into a full disk", ">/dev/full", "--help",
+         "lidorra: write error: No space left on device\n"},
+        {"version into a full disk", ">/dev/full", "--version",
+         "lidorra: write error: No space left on device\n"},
+        {"help into a closed output", ">&-", "--help",
+         "lidorra: write error: Bad file descriptor\n"},
+        {"version into a closed output", ">&-", "--version",
+         "lidorra: write error: Bad file descriptor\n"},
+    };
+    TempDir emptyFolder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChildProcess game(
+            "/bin/sh",
+            {"-c", std::string("exec \"$0\" \"$1\" ") + c.redirection, LIDORRA_BINARY, c.option},
+            emptyFolder.path.string(), {{"DISPLAY", ""}});
+        EXPECT_EQ(game.wait(20.0), 1);
+        EXPECT_EQ(game.errors, c.line);
+    }
+}
+
 TEST(CommandLineHelpTest, OtherWordsStartTheGameAndUnknownOptionsAreNamed) {
     // Words with one dash are the window's arguments, which ignore what they do not use: the
     // game starts as before, and without its data folder it stops with its usual line. An

@@ -1,15 +1,18 @@
 // Recordings that cannot lose a game: the file is written beside its target and takes its
 // place only when complete; what is refused is refused before anything is written; a game
 // killed while recording leaves the old file as it was and a partial recording that plays to
-// its last flush, and one stopped by SIGINT or SIGTERM completes its recording.
+// its last flush, and one stopped by SIGINT, SIGTERM or SIGHUP completes its recording; one
+// whose place stops taking it says so at once and plays on.
 
 #include "ChildProcess.h"
 #include "FileContents.h"
+#include "GameWindow.h"
 #include "TempDir.h"
 #include "TestSeeds.h"
 
 #include "game/StateHash.h"
 #include "platform/PartialFile.h"
+#include "platform/ShownText.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
 
@@ -307,11 +310,142 @@ INSTANTIATE_TEST_SUITE_P(Signals, RecordingGameTest,
                          ::testing::Values(StoppedRecording{SIGKILL, 60},
                                            StoppedRecording{SIGKILL, 240},
                                            StoppedRecording{SIGTERM, 120},
-                                           StoppedRecording{SIGINT, 180}),
+                                           StoppedRecording{SIGINT, 180},
+                                           StoppedRecording{SIGHUP, 120}),
                          [](const ::testing::TestParamInfo<StoppedRecording>& info) {
                              const int signal = info.param.signal;
                              return std::string(signal == SIGKILL   ? "Kill"
                                                 : signal == SIGTERM ? "Term"
+                                                : signal == SIGHUP  ? "Hup"
                                                                     : "Int") +
                                     "After" + std::to_string(info.param.ticks) + "Ticks";
                          });
+
+// A place that stops taking the recording while the game runs: the file-size limit, set on the
+// running game, stands in for a disk that fills. The game plays on, says so at once on screen
+// and on standard error, and the partial recording plays to its last flush.
+TEST(RecordingFaultGameTest, ARecordingThatCannotGoOnIsNamedAtOnceAndTheGamePlaysOn) {
+    TempDir folder;
+    const std::string old = "the player's old recording\n";
+    folder.write("g.replay", old);
+    const fs::path target = folder.path / "g.replay";
+    const std::vector<std::pair<std::string, std::string>> environment = {
+        {"XDG_DATA_HOME", folder.path.string()},
+        {"XDG_CONFIG_HOME", folder.path.string()},
+        {"LIDORRA_SEED", std::to_string(kOpenRunSeed)},
+        {"ALSOFT_DRIVERS", "null"}};
+    // Wide enough for the notice at its full size.
+    constexpr int kWide = 1200;
+    GameWindow game(
+        kWide, kGameHeight,
+        {std::to_string(kWide), std::to_string(kGameHeight), "60", "--record", target.string()},
+        environment);
+    ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+    fs::path partial;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (partial.empty() && game.game->running() && std::chrono::steady_clock::now() < deadline) {
+        for (const fs::path& candidate : partialFiles(target)) {
+            std::string fault;
+            const std::optional<ReplayFile> read = ReplayFile::load(candidate.string(), fault);
+            if (read && read->end.tick >= 2 * ReplayFile::kHashInterval) {
+                partial = candidate;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(partial.empty()) << "no partial recording";
+    // The limit at the file's size, set again should a flush have grown it meanwhile.
+    for (std::uintmax_t size = 0; size != fs::file_size(partial);) {
+        size = fs::file_size(partial);
+        captureOutput({"prlimit", "--pid", std::to_string(game.game->pid),
+                       "--fsize=" + std::to_string(size)});
+    }
+    const TextProbe notice =
+        game.notice("Recording stopped; kept in " + partial.filename().string(), 0.45f);
+    EXPECT_TRUE(game.waitShown(notice, 120.0)) << "no notice of the stopped recording";
+    ASSERT_TRUE(game.game->running()) << "the game ended";
+    std::string fault;
+    const std::optional<ReplayFile> kept = ReplayFile::load(partial.string(), fault);
+    ASSERT_TRUE(kept) << fault;
+
+    game.quickTap("Escape");
+    EXPECT_EQ(game.game->wait(120.0), 1) << "the game did not end as with Escape";
+    const std::string line = "Cannot record into " + target.string() +
+                             " (File too large); recording stopped, the game up to tick " +
+                             std::to_string(kept->end.tick) + " is kept in " + partial.string() +
+                             "\n";
+    EXPECT_EQ(game.game->errors, line);
+    EXPECT_EQ(game.game->output, line);
+    EXPECT_EQ(support::contentsOf(target), old) << "the old recording was touched";
+    EXPECT_EQ(partialFiles(target), std::vector<fs::path>{partial});
+
+    // What was kept plays to its last flush.
+    ChildProcess replay(LIDORRA_BINARY,
+                        {"320", "240", "60", "--replay", partial.string(), "--fast"},
+                        LIDORRA_DATA_DIR, environment);
+    EXPECT_EQ(replay.wait(240.0), 0);
+    EXPECT_EQ(replay.output, "Replay ended at tick " + std::to_string(kept->end.tick) + ": state " +
+                                 StateHash::hex(kept->end.hash) + "\n");
+}
+
+TEST(PartialFileTest, ANameAtTheLimitFitsAndASecondRecorderIsRefusedWhileLeftoversAreNamed) {
+    TempDir folder;
+    // The longest name most file systems take, and a short one.
+    for (const std::string& name : {std::string(250, 'n') + ".rep", std::string("g.replay")}) {
+        SCOPED_TRACE(name.size());
+        const fs::path target = folder.path / name;
+        std::string problem;
+        std::unique_ptr<platform::PartialFile> first =
+            platform::PartialFile::create(target.string(), problem);
+        ASSERT_NE(first, nullptr) << problem;
+        const fs::path firstPath = first->temporaryPath();
+        EXPECT_LE(firstPath.filename().string().size(), 255u);
+        EXPECT_TRUE(first->earlierFiles().empty());
+
+        // While the first writes, a second recording into the same file is refused.
+        EXPECT_EQ(platform::PartialFile::create(target.string(), problem), nullptr);
+        EXPECT_EQ(problem,
+                  "another game is recording into it, in " + platform::shownPath(firstPath));
+
+        // The first is left unfinished (killed): the next one names it and goes on.
+        first->append("flushed\n");
+        ASSERT_TRUE(first->flush(""));
+        first.reset();
+        std::unique_ptr<platform::PartialFile> next =
+            platform::PartialFile::create(target.string(), problem);
+        ASSERT_NE(next, nullptr) << problem;
+        EXPECT_EQ(next->earlierFiles(), std::vector<std::string>{firstPath.string()});
+        next->append("whole\n");
+        EXPECT_EQ(next->complete(""), "");
+        EXPECT_EQ(support::contentsOf(target), "whole\n");
+        EXPECT_EQ(support::contentsOf(firstPath), "flushed\n");
+    }
+}
+
+TEST(RecordingTest, ARecordingNamesTheUnfinishedOnesBeforeIt) {
+    TempDir folder;
+    const std::string path = (folder.path / "game.replay").string();
+    std::vector<std::string> left;
+    for (int i = 0; i < 3; ++i) {
+        std::string fault;
+        std::unique_ptr<ReplayRecorder> recorder = ReplayRecorder::open(path, fault);
+        ASSERT_NE(recorder, nullptr) << fault;
+        if (i == 0) {
+            EXPECT_EQ(recorder->earlierLine(), "");
+        } else {
+            // Told apart by their times, whatever the file system's clock step.
+            const std::string count = std::to_string(i);
+            EXPECT_EQ(recorder->earlierLine(),
+                      "Recording into " + path + ": " + count +
+                          (i == 1 ? " earlier recording into it was never finished; it is "
+                                  : " earlier recordings into it were never finished; the "
+                                    "newest is ") +
+                          left.back() + ", which plays with --replay");
+        }
+        ASSERT_TRUE(recorder->begin("1.2.3", 7u, 60));
+        left.push_back(recorder->temporaryPath());
+        // Older than the next one, by the file's own time.
+        const auto stamp = fs::file_time_type::clock::now() - std::chrono::hours(10 - i);
+        fs::last_write_time(left.back(), stamp);
+    }
+}

@@ -94,6 +94,15 @@ TEST(ReplayFileTest, ARecordingReadsBackTickForTick) {
     EXPECT_EQ(replay->end.tick, static_cast<std::int64_t>(ticks.size()));
     EXPECT_EQ(replay->end.hash, 0xfedcba9876543210ull);
     EXPECT_EQ(replay->text(), text) << "writing what was read gives the same file";
+
+    // The same file with every line ended by CR LF, as a Windows editor saves it.
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::optional<ReplayFile> fromWindows = ReplayFile::parse(crlf, fault);
+    ASSERT_TRUE(fromWindows) << fault;
+    EXPECT_EQ(fromWindows->text(), text);
 }
 
 TEST(ReplayFileTest, BadFilesAreNamedWithTheirFaultInOneLine) {

@@ -10,6 +10,7 @@
 #include "view/SettingsScreen.h"
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -136,4 +137,54 @@ TEST(SettingsGameTest, ThePointerChoosesAndTheClicksAndWheelChange) {
     }
     game.quickTap("Escape");
     EXPECT_EQ(game.game->wait(60.0), 0);
+}
+
+TEST(SettingsGameTest, TwoGamesChangingDifferentSettingsInTurnKeepBothChanges) {
+    TempDir config;
+    const std::filesystem::path file = config.path / "lidorra" / "settings.ini";
+    const std::vector<std::pair<std::string, std::string>> environment = {
+        {"LIDORRA_SEED", std::to_string(kOpenRunSeed)}, {"XDG_CONFIG_HOME", config.path.string()}};
+    const std::vector<std::string> size = {std::to_string(kGameWidth), std::to_string(kGameHeight),
+                                           "60"};
+    // Both running at once, both having read the same (missing) file.
+    GameWindow first(kGameWidth, kGameHeight, size, environment);
+    GameWindow second(kGameWidth, kGameHeight, size, environment);
+    ASSERT_FALSE(first.window.empty()) << "the first game window did not appear";
+    ASSERT_FALSE(second.window.empty()) << "the second game window did not appear";
+    // Side by side, so that neither hides the other from the screenshots.
+    captureOutput(
+        {"xdotool", "windowmove", "--sync", second.window, std::to_string(kGameWidth), "0"});
+    const TextProbe title(kGameWidth, kGameHeight, "SETTINGS", TextProbe::kCentred, 0.05f, 1.0f);
+    // The middle of an entry's letters, as the screen lays its lines out.
+    const float glyphHeight =
+        static_cast<float>(orvel::scene::Text::pixelHeightFor(kGameHeight)) / kGameHeight;
+    const auto entryY = [&](int entry) {
+        return 0.13f + 0.045f * static_cast<float>(entry) +
+               glyphHeight * (1.0f - 0.35f * SettingsScreen::kFontScale);
+    };
+    // Opens the settings, turns the wheel up on `entry` and closes them with Enter.
+    const auto change = [&](GameWindow& game, int entry) {
+        ASSERT_TRUE(game.waitShown(game.prompt(), 120.0)) << "no start prompt";
+        game.tap("o");
+        ASSERT_TRUE(game.waitShown(title)) << "O did not open the settings";
+        game.click(0.5f, entryY(entry), 4);
+        game.tap("Return");
+        ASSERT_TRUE(game.waitShown(game.prompt())) << "the screen did not close";
+    };
+    change(first, SettingsScreen::MouseSpeed); // 125 %
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(file); }, 60.0));
+    const std::string afterFirst = support::contentsOf(file);
+    EXPECT_NE(afterFirst.find("\nmouse_speed = 125\n"), std::string::npos) << afterFirst;
+    change(second, SettingsScreen::InvertMouse); // yes
+    ASSERT_TRUE(eventually([&] { return support::contentsOf(file) != afterFirst; }, 60.0))
+        << "the second game kept nothing";
+    const std::string kept = support::contentsOf(file);
+    EXPECT_NE(kept.find("\nmouse_speed = 125\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\ninvert_mouse = yes\n"), std::string::npos) << kept;
+    // Both end as with Escape, without a fight over the keyboard's focus.
+    for (GameWindow* game : {&first, &second}) {
+        ASSERT_EQ(kill(game->game->pid, SIGTERM), 0);
+        EXPECT_EQ(game->game->wait(60.0), 0);
+        EXPECT_EQ(game->game->errors, "");
+    }
 }

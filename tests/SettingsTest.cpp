@@ -329,3 +329,92 @@ TEST_F(SettingsTest, ASavedFileKeepsWhatThePlayerWroteInIt) {
     EXPECT_EQ(saved.rfind("# keys for my left hand\nkey_run = W\nmy_note = 1\n", 0), 0u) << saved;
     EXPECT_EQ(Settings::load(file()), settings);
 }
+
+TEST_F(SettingsTest, TwoGamesSavingInTurnKeepEachOthersChanges) {
+    folder.write("lidorra/settings.ini", "# mine\ntext_size = 150\n");
+    // Both games read the file at their start; each changes one entry on its screen.
+    const Settings startA = Settings::load(file());
+    const Settings startB = Settings::load(file());
+    Settings gameA = startA;
+    gameA.mouseSpeed = 300;
+    ASSERT_TRUE(gameA.save(file(), &startA));
+    Settings gameB = startB;
+    gameB.invertMouse = true;
+    ASSERT_TRUE(gameB.save(file(), &startB));
+    // Game A changes its keys later: they go together, and B's change stays.
+    const Settings keptA = gameA;
+    ASSERT_EQ(gameA.keys.bind(KeyBindings::Run, GLFW_KEY_W), "");
+    ASSERT_TRUE(gameA.save(file(), &keptA));
+
+    const Settings read = Settings::load(file());
+    EXPECT_EQ(read.mouseSpeed, 300);
+    EXPECT_TRUE(read.invertMouse);
+    EXPECT_EQ(read.textSize, 150);
+    EXPECT_EQ(read.keys.key(KeyBindings::Run), GLFW_KEY_W);
+    const std::string saved = support::contentsOf(file());
+    EXPECT_EQ(saved.rfind("# mine\ntext_size = 150\n", 0), 0u) << saved;
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptAsideWholeAtTheFirstSave) {
+    const std::filesystem::path settingsFile = file();
+    const std::filesystem::path lidorra = settingsFile.parent_path();
+    const std::string oversized =
+        "# the player's own notes\n" + std::string(Settings::kLargestFile, 'x') + "\n";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string words; // in the line
+    } cases[] = {
+        {"too large", [&] { folder.write("lidorra/settings.ini", oversized); },
+         "could not be read"},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directories(settingsFile);
+             folder.write("lidorra/settings.ini/inside", "kept\n");
+         },
+         "could not be read"},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(settingsFile.c_str(), 0600), 0); },
+         "could not be read"},
+        {"readable, but too large with the entries added",
+         [&] {
+             folder.write("lidorra/settings.ini",
+                          std::string(Settings::kLargestFile - 10, '#') + "\n");
+         },
+         "is too large to add to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(lidorra);
+        std::filesystem::create_directories(lidorra);
+        c.make();
+        const auto before = std::filesystem::status(settingsFile).type();
+        const std::string bytes = std::filesystem::is_regular_file(settingsFile)
+                                      ? support::contentsOf(settingsFile)
+                                      : std::string();
+        testing::internal::CaptureStderr();
+        const Settings start = Settings::load(file());
+        Settings changed = start;
+        changed.mouseSpeed = 200;
+        ASSERT_TRUE(changed.save(file(), &start));
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(lidorra)) {
+            if (entry.path().filename().string().rfind("settings.ini.unread-", 0) == 0) {
+                aside.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(std::filesystem::status(aside[0]).type(), before);
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(support::contentsOf(aside[0]), bytes) << "not kept byte for byte";
+        }
+        if (before == std::filesystem::file_type::directory) {
+            EXPECT_EQ(support::contentsOf(aside[0] / "inside"), "kept\n");
+        }
+        const std::string line = "Settings file " + file() + " " + c.words + "; it is kept as " +
+                                 aside[0].string() + " and a new one is written\n";
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+        EXPECT_EQ(Settings::load(file()).mouseSpeed, 200);
+    }
+}

@@ -1,6 +1,7 @@
 // Text from outside the game (file names, seeds, entries of the player's files, environment
 // variables, options) reaches the terminal only escaped and cut short: no line the game prints
-// holds a control character, whatever the player's names and files hold.
+// holds a control character (of either row, U+0000 to U+001F and U+0080 to U+009F) or a byte
+// that is no UTF-8, whatever the player's names and files hold.
 
 #include "ChildProcess.h"
 #include "ReportLines.h"
@@ -31,6 +32,10 @@ const std::vector<std::string>& hostileNames() {
         "bell\a\bback\rreturn\x7f",
         "tab\there \"quoted\" back\\slash",
         std::string(3000, '\x1b'),
+        // The second row of control characters in UTF-8: CSI, then OSC ... ST (a window title).
+        std::string("\xc2\x9b") + "2J" + "\xc2\x9d" + "0;title\xc2\x9c",
+        // Bytes that are no UTF-8: a lone CSI byte, a cut sequence, an overlong slash.
+        std::string("\x9b") + "31m" + "\xe2\x82 \xc0\xaf\xff",
     };
     return names;
 }
@@ -38,10 +43,19 @@ const std::vector<std::string>& hostileNames() {
 // What is wrong with `text` as lines on a terminal: a control character other than the line
 // end, or more than `lines` lines. Empty when nothing is.
 std::string unprintable(const std::string& text, std::size_t lines, std::size_t longest) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         if ((byte < 0x20 && byte != '\n') || byte == 0x7f) {
             return "a control character 0x" + std::to_string(byte) + " in: " + text;
+        }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            return "a control character U+00" + std::to_string(next) + " in: " + text;
+        }
+        // A byte of the second row that no lead byte of a wider character comes before.
+        if (byte >= 0x80 && byte <= 0x9f &&
+            (i == 0 || static_cast<unsigned char>(text[i - 1]) < 0x80)) {
+            return "a raw byte 0x" + std::to_string(byte) + " in: " + text;
         }
     }
     if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) != lines) {
@@ -78,6 +92,21 @@ TEST(ShownTextTest, ControlCharactersAreEscapedAndLongTextIsCut) {
         {"abcdefgh", 5, "abcde..."},
         {"abcde", 5, "abcde"},
         {"\x1b\x1b", 5, "\\x1b..."}, // escapes count as shown, never cut in two
+        // The second row of control characters, and bytes that are no UTF-8.
+        {"\xc2\x9b"
+         "2J",
+         40, "\\u009b2J"},
+        {"\xc2\x9d"
+         "0;t\xc2\x9c",
+         40, "\\u009d0;t\\u009c"},
+        {"\xc2\x80\xc2\xa0", 40, "\\u0080\xc2\xa0"}, // U+00A0 is no control character
+        {"\x9b"
+         "31m",
+         40, "\\x9b31m"},
+        {"\xe2\x82\xac \xe2\x82", 40, "\xe2\x82\xac \\xe2\\x82"}, // a euro, then one cut short
+        {"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80", 80,
+         "\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80"}, // overlong, surrogate, too high
+        {"ab\xc3\xa9", 3, "ab..."},                        // a character is never cut in two
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -140,6 +169,8 @@ TEST(ShownTextTest, NoLineOfTheGameHoldsAControlCharacterWhateverItIsGiven) {
     TempDir folder;
     const std::string& clear = hostileNames()[0];
     const std::string& twoLines = hostileNames()[1];
+    const std::string& secondRow = hostileNames()[5];
+    const std::string& notUtf8 = hostileNames()[6];
     folder.write("seed.replay", "LIDORRA-REPLAY\nformat 1\ngame 1\nseed " + clear +
                                     "\ntickrate 60\nend 0 0000000000000000\n");
     folder.write(twoLines + ".replay", "LIDORRA-REPLAY\nformat 1\ngame 1\nseed 1\ntickrate 50\n"
@@ -157,6 +188,8 @@ TEST(ShownTextTest, NoLineOfTheGameHoldsAControlCharacterWhateverItIsGiven) {
         {{"--record", (folder.path / "missing" / (clear + twoLines)).string()}, {}, 1},
         {{"--" + twoLines}, {}, 1},
         {{"--record", "--" + clear}, {}, 1},
+        {{"--replay", (folder.path / (secondRow + notUtf8)).string()}, {}, 1},
+        {{"--" + secondRow + notUtf8}, {}, 1},
         // The settings are read before the window; the display's name is shown when it fails.
         {{}, {{"XDG_CONFIG_HOME", hostileFolder}, {"DISPLAY", clear + twoLines}}, 3},
         {{}, {{"LIDORRA_SEED", clear + twoLines}, {"DISPLAY", ""}}, 3},

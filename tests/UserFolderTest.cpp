@@ -1,6 +1,6 @@
-// A relative XDG_*_HOME is invalid by the XDG rules: neither the game nor a library it loads
-// (Mesa's shader cache, OpenAL Soft's configuration) makes anything below the working folder
-// for one.
+// A relative XDG_*_HOME or XDG_RUNTIME_DIR is invalid by the XDG rules: neither the game nor a
+// library it loads (Mesa's shader cache, OpenAL Soft's configuration, the sound server's client)
+// makes anything below the working folder for one.
 
 #include "ChildProcess.h"
 #include "TempDir.h"
@@ -12,8 +12,8 @@
 TEST(RelativeUserFolderTest, TheGameAndItsLibrariesMakeNothingBelowTheWorkingFolder) {
     TempDir home;
     const std::string suffix = "-lidorra-test-" + std::to_string(getpid());
-    const std::vector<std::string> variables = {"XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                                "XDG_CACHE_HOME", "XDG_STATE_HOME"};
+    const std::vector<std::string> variables = {
+        "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
     std::vector<std::pair<std::string, std::string>> environment = {{"HOME", home.path.string()},
                                                                     {"LIDORRA_DEMO", "0"}};
     for (const std::string& variable : variables) {

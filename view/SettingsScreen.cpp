@@ -71,7 +71,8 @@ void SettingsScreen::close() {
     open = false;
     waiting = false;
     note.clear();
-    if (*settings != kept && settings->save(file)) {
+    // Only what was changed here is written: a change another game kept meanwhile stays.
+    if (*settings != kept && settings->save(file, &kept)) {
         kept = *settings;
     }
 }
