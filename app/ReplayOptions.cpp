@@ -3,6 +3,7 @@
 #include "platform/ShownText.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
