@@ -70,7 +70,8 @@ TEST(RunLinkTest, EveryCommittedReplayReadsBackFromItsLinkAsTheSameGame) {
 
         const std::string link = RunLink::link(RunLink::kDefaultPage, bytes);
         EXPECT_EQ(link.rfind(std::string(RunLink::kDefaultPage) + "#run=", 0), 0u);
-        // Small enough for any address bar: compressed, it is smaller than the file.
+        // Small enough for any address bar: compressed, the text is about the file's size at
+        // most, and half of it for a whole game.
         EXPECT_LT(link.size(), bytes.size() + 64);
         const std::string text = link.substr(link.find('=') + 1);
         for (const std::string& given : {link, text}) {
