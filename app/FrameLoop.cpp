@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "app/ReplaySession.h"
+#include "app/RunWatch.h"
 #include "game/LoopHelper.h"
 #include "input/Globals.h"
 #include "input/ReplaySteps.h"
@@ -27,7 +28,12 @@ bool idle() {
 FrameLoop::FrameLoop(GLFWwindow* window, ReplaySession& replaySession,
                      orvel::loop::ReplaySteps& frameSteps, orvel::loop::LoopHelper& loopHelper)
     : window(window), replaySession(replaySession), frameSteps(frameSteps), loopHelper(loopHelper) {
+    if (replaySession.watching()) {
+        watch = std::make_unique<RunWatch>(frameSteps, loopHelper, replaySession.seed());
+    }
 }
+
+FrameLoop::~FrameLoop() = default;
 
 bool FrameLoop::mayStart() const {
     return !escapePressed(window) && !platform::stopRequested();
@@ -36,7 +42,9 @@ bool FrameLoop::mayStart() const {
 bool FrameLoop::ended() const {
     // Escape also closes the window from the key callback, so a tap too quick for the poll at
     // the end of a frame still ends the loop here.
-    return glfwWindowShouldClose(window) || frameSteps.finished() || platform::stopRequested();
+    const bool watched = watch == nullptr || watch->over();
+    return glfwWindowShouldClose(window) || (frameSteps.finished() && watched) ||
+           platform::stopRequested();
 }
 
 bool FrameLoop::runFrame() {
@@ -56,6 +64,9 @@ bool FrameLoop::runFrame() {
         frameSteps.advanceFast(ReplaySession::kFastPictureSeconds);
     } else {
         frameSteps.advance(deltaTime);
+    }
+    if (watch != nullptr) {
+        watch->update();
     }
     loopHelper.render();
 
@@ -86,7 +97,7 @@ void FrameLoop::restWhileIdle(double frameStart) const {
         return;
     }
     const double left = frameStart + kTick - glfwGetTime();
-    if (idle() && left > 0.0) {
+    if ((idle() || frameSteps.finished()) && left > 0.0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
 }

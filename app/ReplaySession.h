@@ -3,8 +3,10 @@
 #include "app/ReplayOptions.h"
 #include "replay/ReplayFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class ReplayRecorder;
 class SoundHandler;
@@ -37,9 +39,21 @@ class ReplaySession {
     ReplaySession(const ReplaySession&) = delete;
     ReplaySession& operator=(const ReplaySession&) = delete;
 
-    // The seed to lay the path with: the replay's, else this run's.
+    // The run named on the command line by `argument`: a replay file, or a run's link or its
+    // text (RunLink::isLink). A file is held to this game's tick rate, and to its version too
+    // when `sameVersion` is set (a link always is). On a fault, nothing, and `fault` holds one
+    // line naming the run and the fault.
+    static std::optional<ReplayFile> loadRun(const std::string& argument, bool sameVersion,
+                                             std::string& fault);
+
+    // The line a replay ends with: "Replay ended at tick 3600: state 0123456789abcdef".
+    static std::string endLine(std::int64_t ticks, std::uint64_t hash);
+
+    // The seed to lay the path with: the replay's or the ghost's, else this run's.
     unsigned int seed() const { return layoutSeed; }
     bool fast() const { return options.fast; }
+    // A replay is watched at the game's own pace: its end stays on screen until a key.
+    bool watching() const { return replay.has_value() && !options.fast; }
 
     // The frame steps of this run (recording or replaying as asked); the objects are not owned.
     std::unique_ptr<orvel::loop::ReplaySteps> makeSteps(orvel::loop::InputHandler* input,
@@ -51,6 +65,7 @@ class ReplaySession {
   private:
     ReplayOptions options;
     std::optional<ReplayFile> replay;
+    std::optional<ReplayFile> ghost; // the run raced (--ghost)
     std::unique_ptr<ReplayRecorder> recorder;
     unsigned int layoutSeed = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/FrameLoop.h"
 #include "app/ReplayOptions.h"
 #include "app/ReplaySession.h"
+#include "app/RunShare.h"
 #include "audio/SoundHandler.h"
 #include "game/GamePhase.h"
 #include "game/GameState.h"
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
     const ReplayOptions replayOptions = ReplayOptions::parse(argc, argv);
     if (!replayOptions.fault.empty()) {
         platform::fatalError(replayOptions.fault);
+    }
+    // --share prints a run's link without opening a window.
+    if (const auto status = RunShare::answer(replayOptions, std::cout)) {
+        return *status;
     }
     // Ctrl-C, SIGTERM and SIGHUP end the game as Escape does, so a recording is completed.
     platform::catchStopSignals();

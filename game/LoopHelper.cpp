@@ -254,6 +254,12 @@ void LoopHelper::toggleGhost() {
     }
 }
 
+void LoopHelper::raceAgainst(const ReplayFile& run) {
+    ghost->setRun(run);
+    ghostShown = true;
+    racing = true;
+}
+
 void LoopHelper::keepPose() {
     heroPose.keep(*world->hero);
     ghost->keepPose();
@@ -308,7 +314,9 @@ void LoopHelper::endGame() {
         bestTime->recordWin(gameState->timeLeft);
         if (!before || *before < gameState->timeLeft) {
             bestRun->keep(StateHash::of(*gameState, *world));
-            ghost->setRun(bestRun->run());
+            if (!racing) {
+                ghost->setRun(bestRun->run());
+            }
         }
     }
 }
@@ -736,6 +744,11 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
         if (const std::optional<double> best = bestTime->best()) {
             layers.bestTime = BestTime::text(*best);
         }
+    }
+    if (!caption.empty() && !settingsShown) {
+        layers.prompt = caption[0];
+        layers.bestTime =
+            caption.size() > 1 ? std::optional<std::string>(caption[1]) : std::nullopt;
     }
     layers.paused = paused;
     if (showFrameTime) {

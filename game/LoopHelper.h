@@ -16,6 +16,7 @@
 struct GLFWwindow;
 class BestRun;
 class BestTime;
+class ReplayFile;
 class Ghost;
 class GameState;
 class HelpOverlay;
@@ -79,6 +80,9 @@ class LoopHelper {
     void showStartScreen();
     // G: shows or hides the ghost of the best run, saying so (or why there is none).
     void toggleGhost();
+    // From now on the ghost runs `run` (somebody's, shared), shown at once, in place of the
+    // best run's: a new best time of the player's keeps its run without replacing it.
+    void raceAgainst(const ReplayFile& run);
     // The ghost has a run for this layout and no demo is playing.
     bool ghostReady() const;
     // Keeps the hero's pose as the tick about to run starts from, for drawing between ticks.
@@ -208,6 +212,12 @@ class LoopHelper {
     float blend = 1.0f;
     Settings* settings = nullptr;                   // not owned; null: the defaults
     std::unique_ptr<SettingsScreen> settingsScreen; // only with the player's settings
+
+    // The ghost runs a shared run (raceAgainst), not the best run.
+    bool racing = false;
+    // While somebody's run is watched: the lines that stand where the start screen's prompt
+    // and best time do, at every stage of the game (empty: the game's own prompt).
+    std::vector<std::string> caption;
 
     // The frame, step by step, in the order render() runs them (public so that each pass
     // can be timed on its own).

@@ -71,6 +71,7 @@ InputHandler::InputHandler(GLFWwindow* window, LoopHelper* loopHelper, SoundHand
 
 bool InputHandler::replaying = false;
 bool InputHandler::watchingDemo = false;
+bool InputHandler::keyPressedDuringReplay = false;
 
 void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
     if (action != GLFW_PRESS) {
@@ -83,6 +84,8 @@ void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int actio
         onKey(window, key, scancode, action, mods);
     } else if (!replaying || watchingDemo) {
         pendingKeys.push_back(key);
+    } else {
+        keyPressedDuringReplay = true;
     }
 }
 

@@ -64,6 +64,9 @@ class InputHandler {
     // While set (the start screen's demo plays), the player's presses are still queued, each
     // one to end the demo.
     static bool watchingDemo;
+    // Set by any key pressed while a replay plays (Escape, F2 and F11 aside), for whoever
+    // waits for one; cleared by them.
+    static bool keyPressedDuringReplay;
 
     // Moves the hero's body by `offset` in its own (turned and scaled) frame.
     void moveHero(glm::vec3 offset);

@@ -6,6 +6,7 @@
 #include "replay/ReplayParser.h"
 #include "replay/ReplayText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -115,4 +116,28 @@ std::int64_t ReplayFile::tickCount() const {
         ticks += run.ticks;
     }
     return ticks;
+}
+
+ReplayFile ReplayFile::fromFirstStart() const {
+    ReplayFile game;
+    game.gameVersion = gameVersion;
+    game.seed = seed;
+    game.tickRate = tickRate;
+    std::int64_t skipped = 0;
+    bool started = false;
+    for (const Run& run : runs) {
+        const std::vector<InputRecord::Command>& commands = run.input.commands;
+        started = started || std::find(commands.begin(), commands.end(),
+                                       InputRecord::Command::Start) != commands.end();
+        if (started) {
+            game.runs.push_back(run);
+        } else {
+            skipped += run.ticks;
+        }
+    }
+    if (!started) {
+        return *this;
+    }
+    game.end = {end.tick - skipped, end.hash};
+    return game;
 }

@@ -68,6 +68,10 @@ class ReplayFile {
 
     // The number of ticks the runs hold.
     std::int64_t tickCount() const;
+    // The game from the tick of its first start command on, as a ghost plays it (a best run
+    // already begins there); the whole file when it has none. The hashes are left out: they
+    // are of the state of the whole game, start screen included.
+    ReplayFile fromFirstStart() const;
 
     std::string gameVersion;
     unsigned int seed = 0;

@@ -36,9 +36,9 @@ TEST(CommandLineHelpTest, HelpAndVersionAnswerWithoutOpeningAWindow) {
             EXPECT_EQ(firstLine, c.firstLine);
             // The usage names what a player needs to know.
             for (const char* needed :
-                 {"-f", "--version", "--record FILE", "--replay FILE", "--fast", "Space", "Esc",
-                  "LIDORRA_SEED", "LIDORRA_DEMO", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                  "lidorra/best-time", "settings.ini"}) {
+                 {"-f", "--version", "--record FILE", "--replay RUN", "--fast", "--ghost RUN",
+                  "--share FILE", "--page URL", "Space", "Esc", "LIDORRA_SEED", "LIDORRA_DEMO",
+                  "XDG_DATA_HOME", "XDG_CONFIG_HOME", "lidorra/best-time", "settings.ini"}) {
                 EXPECT_NE(game.output.find(needed), std::string::npos) << needed;
             }
         }

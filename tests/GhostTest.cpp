@@ -149,6 +149,39 @@ TEST_F(GhostTest, TheGhostTakesTheBestRunsPoseTickByTick) {
               0);
 }
 
+TEST_F(GhostTest, ARacedRunIsTheGhostFromTheFirstGameAndStaysItsRunAfterABetterWin) {
+    const DataHome home;
+    std::string fault;
+    const std::optional<ReplayFile> raced = ReplayFile::load(kWin, fault);
+    ASSERT_TRUE(raced) << fault;
+    freshGame(raced->seed);
+    loop->raceAgainst(raced->fromFirstStart());
+    EXPECT_TRUE(loop->ghostShown);
+    EXPECT_TRUE(loop->ghostReady());
+    // The player plays the same game as the raced run: its ghost stands where the cat does,
+    // tick by tick.
+    orvel::loop::ReplaySteps steps(input.get(), loop.get(), &*raced, kWin, nullptr);
+    int compared = 0;
+    while (!steps.finished()) {
+        steps.tick();
+        if (loop->started && !loop->gameState->isOver()) {
+            ASSERT_TRUE(HeroPose::of(loop->ghost->cat) == HeroPose::of(*loop->world->hero))
+                << "at the ghost's tick " << loop->ghost->ticks();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 600);
+    ASSERT_TRUE(loop->gameState->isWon());
+    // The win is the player's best, kept as ever; the ghost still runs the raced run.
+    EXPECT_TRUE(std::filesystem::exists(home.bestRun()));
+    ASSERT_TRUE(loop->ghost->run());
+    EXPECT_EQ(loop->ghost->run()->text(), raced->fromFirstStart().text());
+    // The raced run begins with the start key, as a best run does: the ghost sets off with the
+    // player.
+    EXPECT_EQ(loop->ghost->run()->runs.front().input.commands,
+              std::vector<InputRecord::Command>{InputRecord::Command::Start});
+}
+
 TEST_F(GhostTest, GShowsTheGhostOnlyWhereTheBestRunWasPlayed) {
     const DataHome home;
     const struct {

@@ -1,7 +1,7 @@
 // Replays in the real game: a game recorded at one frame rate and window size plays back to
 // the same state at any other, a changed game is caught at its first hash, and the lidorra
-// binary replays a file (also fast), refuses bad files and unwritable recordings before its
-// window opens.
+// binary replays a file or a run's link (also fast; watched, its result stays on screen until
+// a key), refuses bad files, damaged links and unwritable recordings before its window opens.
 
 #include "ChildProcess.h"
 #include "FileContents.h"
@@ -10,10 +10,13 @@
 #include "TempDir.h"
 #include "TestSeeds.h"
 
+#include "app/ReplaySession.h"
+#include "app/RunWatch.h"
 #include "game/GameState.h"
 #include "game/LoopHelper.h"
 #include "game/StateHash.h"
 #include "replay/ReplayFile.h"
+#include "replay/RunLink.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
@@ -128,10 +131,13 @@ TEST_F(ReplayGameTest, TheGameReplaysAFileToItsEndLineAlsoFastAndInAnotherWindow
     const Played recorded = recordARun(path);
     const std::string endLine = "Replay ended at tick " + std::to_string(recorded.ticks) +
                                 ": state " + StateHash::hex(recorded.hash) + "\n";
+    const std::string link = RunLink::link(RunLink::kDefaultPage, support::contentsOf(path));
+    const std::string linkText = link.substr(link.find("#run=") + 5);
     const std::vector<std::vector<std::string>> commandLines = {
         {"--replay", path, "--fast"},
-        {"320", "240", "60", "--replay", path},
         {"--replay", path, "--fast", "640", "480", "60"},
+        {"--replay", link, "--fast"},
+        {"320", "240", "60", "--replay", linkText, "--fast"},
     };
     for (const std::vector<std::string>& arguments : commandLines) {
         SCOPED_TRACE(arguments.size());
@@ -143,6 +149,63 @@ TEST_F(ReplayGameTest, TheGameReplaysAFileToItsEndLineAlsoFastAndInAnotherWindow
         EXPECT_EQ(game.output, endLine);
         EXPECT_EQ(game.errors, "");
     }
+}
+
+TEST_F(ReplayGameTest, TheGameReplaysEveryCommittedRunFromTheLinkItSharesToTheSameEnd) {
+    TempDir folder;
+    const std::vector<std::pair<std::string, std::string>> environment = {
+        {"XDG_DATA_HOME", folder.path.string()},
+        {"XDG_CONFIG_HOME", folder.path.string()},
+        {"ALSOFT_DRIVERS", "null"}};
+    std::vector<std::string> paths = {LIDORRA_DEMO_REPLAY};
+    for (const auto& entry : std::filesystem::directory_iterator(LIDORRA_TEST_REPLAYS)) {
+        paths.push_back(entry.path().string());
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        std::string fault;
+        const std::optional<ReplayFile> file = ReplayFile::load(path, fault);
+        ASSERT_TRUE(file) << fault;
+        // The link is printed without a window, for the page named or the local one.
+        ChildProcess share(LIDORRA_BINARY, {"--share", path, "--page", "https://example.org/p/"},
+                           LIDORRA_DATA_DIR, {{"DISPLAY", ""}});
+        EXPECT_EQ(share.wait(30.0), 0);
+        EXPECT_EQ(share.output, RunLink::link("https://example.org/p/", file->text()) + "\n");
+        EXPECT_EQ(share.errors, "");
+        const std::string link = share.output.substr(0, share.output.find('\n'));
+
+        ChildProcess replay(LIDORRA_BINARY, {"320", "240", "60", "--replay", link, "--fast"},
+                            LIDORRA_DATA_DIR, environment);
+        EXPECT_EQ(replay.wait(240.0), 0);
+        EXPECT_EQ(replay.output, ReplaySession::endLine(file->end.tick, file->end.hash) + "\n");
+    }
+    ChildProcess share(LIDORRA_BINARY, {"--share", paths.front()}, LIDORRA_DATA_DIR,
+                       {{"DISPLAY", ""}});
+    EXPECT_EQ(share.wait(30.0), 0);
+    EXPECT_EQ(share.output.rfind(std::string(RunLink::kDefaultPage) + "#run=", 0), 0u);
+}
+
+TEST_F(ReplayGameTest, TheGameReplaysAtItsPaceAndKeepsTheResultOnScreenUntilAKey) {
+    TempDir folder;
+    const std::string path = (folder.path / "run.replay").string();
+    const Played recorded = recordARun(path);
+    const std::vector<std::string> result =
+        RunWatch::endLines(*loop->gameState, recorded.ticks, recorded.hash);
+    GameWindow game(
+        kGameWidth, kGameHeight,
+        {std::to_string(kGameWidth), std::to_string(kGameHeight), "60", "--replay", path},
+        {{"XDG_DATA_HOME", folder.path.string()},
+         {"XDG_CONFIG_HOME", folder.path.string()},
+         {"ALSOFT_DRIVERS", "null"}});
+    ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+    EXPECT_TRUE(game.waitShown(game.notice(RunWatch::playingLine(kOpenRunSeed), 0.6f), 120.0));
+    ASSERT_TRUE(game.waitShown(game.notice(result[0], 0.6f), 240.0)) << result[0];
+    // The run is over and stays on screen: the game waits for the key.
+    game.waitShown(game.notice(result[0], 0.6f));
+    EXPECT_TRUE(game.game->running());
+    game.tap("space");
+    EXPECT_EQ(game.game->wait(60.0), 0);
+    EXPECT_EQ(game.game->output, ReplaySession::endLine(recorded.ticks, recorded.hash) + "\n");
 }
 
 TEST_F(ReplayGameTest, TheGameReplaysARecordingOfRealKeysToTheSameEnd) {
@@ -193,6 +256,12 @@ TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens)
                                 "0000000000000000\n");
     ASSERT_EQ(mkfifo((folder.path / "fifo.replay").c_str(), 0600), 0);
     const auto in = [&](const char* name) { return (folder.path / name).string(); };
+    const std::string win = support::contentsOf(std::string(LIDORRA_TEST_REPLAYS) + "/win.replay");
+    const std::string link = RunLink::link(RunLink::kDefaultPage, win);
+    std::string changed = link;
+    changed[link.size() - 20] = changed[link.size() - 20] == 'A' ? 'B' : 'A';
+    std::string otherVersion = win;
+    otherVersion.replace(otherVersion.find("game 1.0.0"), 10, "game 0.9.0");
     const struct {
         std::vector<std::string> arguments;
         std::string line;
@@ -220,6 +289,20 @@ TEST(ReplayStartTest, BadReplaysAndRecordingsEndWithOneLineBeforeTheWindowOpens)
         {{"--record", folder.path.string()},
          "Cannot record into " + folder.path.string() + " (Is a directory)"},
         {{"--fast"}, "--fast plays a replay: use it with --replay FILE"},
+        {{"--replay", changed}, "Run link: is damaged (a character is changed, missing or added)"},
+        {{"--replay", RunLink::kMarker + RunLink::encode(win).substr(0, 200), "--fast"},
+         "Run link: is cut short"},
+        {{"--ghost", RunLink::link("", otherVersion)},
+         "Run link: is a run of version 0.9.0 of the game; this is 1.0.0, which may play it "
+         "differently"},
+        {{"--replay", "nosuchrun"},
+         "Replay nosuchrun: no such file, nor a run's link (is cut short or damaged at its end)"},
+        {{"--ghost", in("rate.replay")},
+         "Replay " + in("rate.replay") + ": has 50 ticks a second; this game plays 60"},
+        {{"--share", in("missing.replay")},
+         "Replay " + in("missing.replay") + ": cannot be opened (No such file or directory)"},
+        {{"--share", in("garbage.replay"), "--page", "https://example.org/"},
+         "Replay " + in("garbage.replay") + ": has garbage at line 6"},
     };
     const auto contents = [&] {
         std::vector<std::pair<std::string, std::string>> files;

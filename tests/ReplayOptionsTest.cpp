@@ -28,7 +28,12 @@ TEST(ReplayOptionsTest, OptionsAreTakenOutAndTheRestKeptInOrder) {
          {"lidorra", "640", "480", "60"},
          ""},
         {{"lidorra", "--record"}, "", "", false, {}, "--record needs a file name"},
-        {{"lidorra", "--replay", ""}, "", "", false, {}, "--replay needs a file name"},
+        {{"lidorra", "--replay", ""},
+         "",
+         "",
+         false,
+         {},
+         "--replay needs a file name or a run's link"},
         {{"lidorra", "--fast"},
          "",
          "",
@@ -48,7 +53,12 @@ TEST(ReplayOptionsTest, OptionsAreTakenOutAndTheRestKeptInOrder) {
          false,
          {},
          "--record and --replay cannot be used together"},
-        {{"lidorra", "--replay", "--fast"}, "", "", false, {}, "--replay needs a file name"},
+        {{"lidorra", "--replay", "--fast"},
+         "",
+         "",
+         false,
+         {},
+         "--replay needs a file name or a run's link"},
         {{"lidorra", "--record", "a", "--record", "b"},
          "",
          "",
@@ -93,5 +103,63 @@ TEST(ReplayOptionsTest, OptionsAreTakenOutAndTheRestKeptInOrder) {
         EXPECT_EQ(options.replay, c.replay);
         EXPECT_EQ(options.fast, c.fast);
         EXPECT_EQ(std::vector<std::string>(options.rest.begin(), options.rest.end()), c.rest);
+    }
+}
+
+TEST(ReplayOptionsTest, GhostShareAndPageTakeTheirValuesAndGoOnlyWhereTheyMeanSomething) {
+    const struct {
+        std::vector<const char*> argv;
+        std::string ghost;
+        std::string share;
+        std::string page;
+        std::string fault;
+    } cases[] = {
+        {{"lidorra", "--ghost", "run.replay", "640", "480", "60"}, "run.replay", "", "", ""},
+        {{"lidorra", "--record", "mine.replay", "--ghost", "http://x/#run=eN"},
+         "http://x/#run=eN",
+         "",
+         "",
+         ""},
+        {{"lidorra", "--share", "a.replay"}, "", "a.replay", "", ""},
+        {{"lidorra", "--page", "https://example.org/lidorra/", "--share", "a.replay"},
+         "",
+         "a.replay",
+         "https://example.org/lidorra/",
+         ""},
+        {{"lidorra", "--ghost"}, "", "", "", "--ghost needs a file name or a run's link"},
+        {{"lidorra", "--share", "--page", "p"}, "", "", "", "--share needs a file name"},
+        {{"lidorra", "--share", "a", "--page"}, "", "", "", "--page needs the page's address"},
+        {{"lidorra", "--ghost", "a", "--replay", "b"},
+         "",
+         "",
+         "",
+         "--ghost races a run in a game of yours: it cannot be used with --replay"},
+        {{"lidorra", "--share", "a", "--replay", "b"},
+         "",
+         "",
+         "",
+         "--share prints a run's link and plays nothing: use it alone"},
+        {{"lidorra", "--share", "a", "--ghost", "b"},
+         "",
+         "",
+         "",
+         "--share prints a run's link and plays nothing: use it alone"},
+        {{"lidorra", "--page", "p"},
+         "",
+         "",
+         "",
+         "--page names the page of a shared run: use it with --share FILE"},
+        {{"lidorra", "--ghost", "a", "--ghost", "b"}, "", "", "", "--ghost is given twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "no options");
+        const ReplayOptions options =
+            ReplayOptions::parse(static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(options.fault, c.fault);
+        if (c.fault.empty()) {
+            EXPECT_EQ(options.ghost, c.ghost);
+            EXPECT_EQ(options.share, c.share);
+            EXPECT_EQ(options.page, c.page);
+        }
     }
 }

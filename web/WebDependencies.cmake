@@ -39,6 +39,8 @@ endfunction()
 # Assimp opens zip archives through minizip, linked though the game reads none.
 lidorra_web_target(assimp::assimp ${LIDORRA_WEB_ASSIMP} ${LIDORRA_WEB_MINIZIP} ${LIDORRA_WEB_ZLIB})
 lidorra_web_target(Freetype::Freetype ${LIDORRA_WEB_FREETYPE} ${LIDORRA_WEB_ZLIB})
+# The game packs a shared run's link with zlib itself.
+lidorra_web_target(ZLIB::ZLIB ${LIDORRA_WEB_ZLIB})
 target_include_directories(Freetype::Freetype INTERFACE ${LIDORRA_WEB_PREFIX}/include/freetype2)
 lidorra_web_target(PkgConfig::SNDFILE ${LIDORRA_WEB_SNDFILE} ${LIDORRA_WEB_MPG123}
     ${LIDORRA_WEB_LAME} ${LIDORRA_WEB_ZLIB})
