@@ -23,7 +23,6 @@
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
 #include "view/OverlayLayers.h"
-#include "view/SettingsScreen.h"
 #include "view/StatusMessage.h"
 #include "world/GamePath.h"
 #include "world/Ghost.h"
@@ -113,7 +112,6 @@ LoopHelper::~LoopHelper() {
     statusMessage = nullptr;
     delete helpOverlay;
     helpOverlay = nullptr;
-    settingsScreen.reset();
     marking.reset();
     delete frustum;
     frustum = nullptr;
@@ -314,35 +312,34 @@ void LoopHelper::toggleHelp() {
 }
 
 bool LoopHelper::openSettings() {
-    if (settingsScreen == nullptr || !phase.tell(GamePhase::Event::OpenSettings)) {
+    if (!menu.offered() || !phase.tell(GamePhase::Event::OpenSettings)) {
         return false;
     }
-    settingsScreen->show();
+    menu.open();
     return true;
 }
 
 void LoopHelper::pressOnSettings(int key) {
-    if (settingsScreen->press(key)) {
+    if (menu.press(key)) {
         applySettings();
     }
-    if (!settingsScreen->isOpen()) {
+    if (!menu.isOpen()) {
         phase.tell(GamePhase::Event::CloseSettings);
     }
 }
 
-int LoopHelper::settingsEntryAt(float y) const {
-    return SettingsScreen::entryAt(y, static_cast<float>(text->pixelHeight) /
-                                          static_cast<float>(text->height));
+float LoopHelper::glyphHeight() const {
+    return static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
 }
 
 void LoopHelper::pointOnSettings(float y) {
     if (settingsOpen()) {
-        settingsScreen->point(settingsEntryAt(y));
+        menu.point(y, glyphHeight());
     }
 }
 
 void LoopHelper::clickOnSettings(float y, int direction) {
-    if (settingsOpen() && settingsScreen->click(settingsEntryAt(y), direction)) {
+    if (settingsOpen() && menu.click(y, glyphHeight(), direction)) {
         applySettings();
     }
 }
@@ -381,13 +378,11 @@ void LoopHelper::keepNoResults() {
 }
 
 const Settings& LoopHelper::playerSettings() const {
-    static const Settings defaults;
-    return settings != nullptr ? *settings : defaults;
+    return menu.settings();
 }
 
 void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) {
-    settings = playerSettings;
-    settingsScreen = std::make_unique<SettingsScreen>(settings, file);
+    menu.use(playerSettings, file);
     applySettings();
 }
 
@@ -400,12 +395,7 @@ void LoopHelper::applySettings() {
     }
     gameState->hudScale = chosen.textScale();
     gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
-    const KeyBindings& keys = chosen.keys;
-    helpOverlay->keys.run = KeyBindings::keyName(keys.key(KeyBindings::Run));
-    helpOverlay->keys.turnLeft = KeyBindings::keyName(keys.key(KeyBindings::TurnLeft));
-    helpOverlay->keys.turnRight = KeyBindings::keyName(keys.key(KeyBindings::TurnRight));
-    helpOverlay->keys.jump = KeyBindings::keyName(keys.key(KeyBindings::Jump));
-    helpOverlay->keys.pause = KeyBindings::keyName(keys.key(KeyBindings::Pause));
+    helpOverlay->keys = menu.helpKeys();
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
@@ -553,7 +543,7 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
     OverlayLayers::Layers layers;
     const bool settingsShown = phase.settingsOpen();
     if (settingsShown) {
-        layers.settings = settingsScreen.get();
+        layers.settings = menu.shown();
     }
     if (statusMessage->secondsLeft > 0.0) {
         layers.notice = statusMessage->message;

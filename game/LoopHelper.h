@@ -5,6 +5,7 @@
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
 #include "view/OverlayLayers.h"
+#include "view/SettingsMenu.h"
 #include "world/HeroControl.h"
 #include "world/PoseBlend.h"
 
@@ -21,7 +22,6 @@ class Ghost;
 class GameState;
 class HelpOverlay;
 class Settings;
-class SettingsScreen;
 class Shader;
 class ShaderManager;
 class SoundHandler;
@@ -192,8 +192,8 @@ class LoopHelper {
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
-    Settings* settings = nullptr;                   // not owned; null: the defaults
-    std::unique_ptr<SettingsScreen> settingsScreen; // only with the player's settings
+    // The settings screen's driving and the settings in force (the player's, or the defaults).
+    SettingsMenu menu;
 
     // The frame, step by step, in the order render() runs them (public so that each pass
     // can be timed on its own).
@@ -216,8 +216,8 @@ class LoopHelper {
 
     // The HUD is drawn unless the settings screen, which stands alone, is open.
     bool hudShown() const { return !phase.settingsOpen(); }
-    // The settings entry at window height `y`, or -1.
-    int settingsEntryAt(float y) const;
+    // The height of a line of text, as a share of the window's.
+    float glyphHeight() const;
     // The world, the rules and the cat's control as a game starts them.
     void backToStart();
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
