@@ -2,7 +2,6 @@
 
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
-#include "game/StateHash.h"
 #include "passes/FrameUniforms.h"
 #include "passes/Frustum.h"
 #include "passes/SkyBox.h"
@@ -17,7 +16,6 @@
 #include "render/SceneObject.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
-#include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
@@ -64,7 +62,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     shaderManager = new ShaderManager();
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager, seed);
-    ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
+    auto ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
     // Every file is placed: the imported scenes and decoded images go before the targets and
     // the shadow map are made, not beside them.
     cache.reset();
@@ -82,10 +80,7 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     text = new orvel::scene::Text(shaderManager->getShader("Font"), frame->drawnWidth,
                                   frame->drawnHeight);
     gameState = new GameState(world, text, soundHandler);
-    bestTime = std::make_unique<BestTime>();
-    bestRun = std::make_unique<BestRun>(BestRun::defaultFile(), bestTime->best().has_value());
-    bestRun->refuseUnlike(LIDORRA_VERSION, kTickRate);
-    ghost->setRun(bestRun->run());
+    results = std::make_unique<RunResults>(world, gameState, phase, kTickRate, std::move(ghost));
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
     overlays = std::make_unique<OverlayLayers>(text);
@@ -103,9 +98,7 @@ LoopHelper::~LoopHelper() {
     frame.reset();
     delete gameState;
     gameState = nullptr;
-    bestTime.reset();
-    bestRun.reset();
-    ghost.reset();
+    results.reset();
     delete text;
     text = nullptr;
     delete statusMessage;
@@ -149,14 +142,8 @@ void LoopHelper::step(float seconds) {
 void LoopHelper::step(float seconds, const InputRecord& input) {
     const bool played = playing();
     step(seconds);
-    if (!played) {
-        return;
-    }
-    if (ghostReady()) {
-        ghost->step(seconds, world->savedObjects);
-    }
-    if (!demoPlaying() && bestRun->played(input)) {
-        bestRun->check(StateHash::of(*gameState, *world));
+    if (played) {
+        results->tickPlayed(seconds, input);
     }
 }
 
@@ -175,8 +162,7 @@ bool LoopHelper::beginGame() {
     }
     backToStart();
     camera->attached = true;
-    ghost->restart(*world->hero, gameState->currentPlatform);
-    bestRun->begin(world->path->seed, LIDORRA_VERSION, kTickRate);
+    results->gameBegins();
     return true;
 }
 
@@ -191,24 +177,16 @@ void LoopHelper::showStartScreen() {
 }
 
 bool LoopHelper::ghostReady() const {
-    const std::optional<ReplayFile>& run = ghost->run();
-    return run && run->seed == world->path->seed && !demoPlaying();
+    return results->ghostReady();
 }
 
 void LoopHelper::toggleGhost() {
-    if (!ghost->run()) {
-        statusMessage->show("No best run yet: win a game for a ghost");
-    } else if (ghost->run()->seed != world->path->seed) {
-        statusMessage->show("No ghost: the best run was on another layout");
-    } else {
-        ghostShown = !ghostShown;
-        statusMessage->show(ghostShown ? "Ghost shown" : "Ghost hidden");
-    }
+    statusMessage->show(results->toggleGhost());
 }
 
 void LoopHelper::keepPose() {
     heroPose.keep(*world->hero);
-    ghost->keepPose();
+    results->ghost->keepPose();
 }
 
 void LoopHelper::showBlendedHero() {
@@ -255,14 +233,7 @@ void LoopHelper::endGame() {
                                   180.0f); // the winner turns round to face the camera
         keepPose();                        // at once, not in a half turn between two ticks
     }
-    if (gameState->isWon() && !demoPlaying()) {
-        const std::optional<double> before = bestTime->best();
-        bestTime->recordWin(gameState->timeLeft);
-        if (!before || *before < gameState->timeLeft) {
-            bestRun->keep(StateHash::of(*gameState, *world));
-            ghost->setRun(bestRun->run());
-        }
-    }
+    results->gameEnded();
 }
 
 void LoopHelper::setupProjection() {
@@ -346,11 +317,10 @@ void LoopHelper::clickOnSettings(float y, int direction) {
 
 void LoopHelper::beginDemo(unsigned int seed) {
     phase.tell(GamePhase::Event::DemoBegins);
-    playerSeed = world->path->seed;
     playerCamera = std::make_unique<orvel::scene::Camera>(*camera);
     // The demo's game as it was recorded: its layout, from a game just built, seen by a
     // camera that has just been made. The camera object stays the one everything points to.
-    world->path->layOut(seed);
+    results->demoBegins(seed);
     world->reset();
     *camera = orvel::scene::Camera(world->hero->body);
     camera->attached = false;
@@ -363,7 +333,7 @@ void LoopHelper::endDemo() {
     if (sound->musicEngine != nullptr) {
         sound->musicEngine->stopAllSounds();
     }
-    world->path->layOut(playerSeed);
+    results->demoEnds();
     if (playerCamera) {
         *camera = *playerCamera;
         playerCamera.reset();
@@ -372,9 +342,7 @@ void LoopHelper::endDemo() {
 }
 
 void LoopHelper::keepNoResults() {
-    bestTime = std::make_unique<BestTime>(std::string());
-    bestRun = std::make_unique<BestRun>(std::string(), false);
-    ghost->setRun(std::nullopt);
+    results->keepNoResults();
 }
 
 const Settings& LoopHelper::playerSettings() const {
@@ -480,8 +448,8 @@ orvel::scene::FrameRenderer::Input LoopHelper::frameInput() {
     input.toggles = {wireFrame, textureSampling, mipMapQuality, transparency};
     input.afterObjects = [this](GLint minFilter, GLint magFilter) {
         drawMarkings();
-        if (ghostShown && started && ghostReady()) {
-            ghost->draw(blend, minFilter, magFilter, transparency);
+        if (results->ghostShown && started && ghostReady()) {
+            results->ghost->draw(blend, minFilter, magFilter, transparency);
         }
     };
     input.overlays = [this] { drawOverlayText(); };
@@ -554,7 +522,7 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
         layers.prompt = "DEMO - press " + startKey + " to play";
     } else if (!started && !settingsShown) {
         layers.prompt = "Press '" + startKey + "' to start the game...";
-        if (const std::optional<double> best = bestTime->best()) {
+        if (const std::optional<double> best = results->best()) {
             layers.bestTime = BestTime::text(*best);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GamePhase.h"
+#include "game/RunResults.h"
 #include "passes/FrameRenderer.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
@@ -16,9 +17,6 @@
 #include <vector>
 
 struct GLFWwindow;
-class BestRun;
-class BestTime;
-class Ghost;
 class GameState;
 class HelpOverlay;
 class Settings;
@@ -163,11 +161,9 @@ class LoopHelper {
     orvel::scene::SkyBox* skyBox = nullptr; // owned
     // The frame's drawing: its targets and their sizes, the shadow map, the passes.
     std::unique_ptr<orvel::scene::FrameRenderer> frame;
-    GameState* gameState = nullptr;                         // owned
-    std::unique_ptr<BestTime> bestTime;                     // the best won time left
-    std::unique_ptr<BestRun> bestRun;                       // the game that won it, and this one
-    std::unique_ptr<Ghost> ghost;                           // the best run played again
-    bool ghostShown = false;                                // G
+    GameState* gameState = nullptr; // owned
+    // The best time, the best run and its ghost; nothing kept of a demo or a replay.
+    std::unique_ptr<RunResults> results;
     bool showHelp = false;                                  // F1
     bool showFrameTime = true;                              // F2
     bool wireFrame = false;                                 // F3
@@ -224,7 +220,6 @@ class LoopHelper {
     void showBlendedHero();
     void restoreHero();
     std::unique_ptr<orvel::scene::Camera> playerCamera; // the player's, while the demo plays
-    unsigned int playerSeed = 0;                        // the player's layout, while it plays
     int windowedX = 0; // where the window was before it went full screen
     int windowedY = 0;
     int windowedWidth = 0;
