@@ -7,11 +7,9 @@
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
 #include "platform/GlHeaders.h"
-#include "platform/MonitorChoice.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
-#include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
@@ -21,6 +19,7 @@
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
 #include "view/OverlayLayers.h"
+#include "view/PromptLines.h"
 #include "view/StatusMessage.h"
 #include "world/GamePath.h"
 #include "world/Ghost.h"
@@ -28,9 +27,7 @@
 #include "world/World.h"
 
 #include <GLFW/glfw3.h>
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <optional>
 
 namespace orvel {
@@ -40,8 +37,6 @@ namespace {
 
 // The water's animation runs ten times faster than the clock.
 constexpr double kWaterTimeFactor = 10.0;
-// Drawn over each harmful mouse when the player asks for it, in the mouse's own space.
-const char* const kMarkingModel = "Models//mouse//marking.obj";
 const char* const kHarmfulNotice = "Green mouse: a life lost";
 
 } // namespace
@@ -105,7 +100,7 @@ LoopHelper::~LoopHelper() {
     statusMessage = nullptr;
     delete helpOverlay;
     helpOverlay = nullptr;
-    marking.reset();
+    marking.unload();
     delete frustum;
     frustum = nullptr;
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
@@ -317,13 +312,7 @@ void LoopHelper::clickOnSettings(float y, int direction) {
 
 void LoopHelper::beginDemo(unsigned int seed) {
     phase.tell(GamePhase::Event::DemoBegins);
-    playerCamera = std::make_unique<orvel::scene::Camera>(*camera);
-    // The demo's game as it was recorded: its layout, from a game just built, seen by a
-    // camera that has just been made. The camera object stays the one everything points to.
-    results->demoBegins(seed);
-    world->reset();
-    *camera = orvel::scene::Camera(world->hero->body);
-    camera->attached = false;
+    results->demoBegins(seed, *camera);
     showStartScreen();
 }
 
@@ -333,11 +322,7 @@ void LoopHelper::endDemo() {
     if (sound->musicEngine != nullptr) {
         sound->musicEngine->stopAllSounds();
     }
-    results->demoEnds();
-    if (playerCamera) {
-        *camera = *playerCamera;
-        playerCamera.reset();
-    }
+    results->demoEnds(*camera);
     showStartScreen();
 }
 
@@ -356,10 +341,8 @@ void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) 
 
 void LoopHelper::applySettings() {
     const Settings& chosen = playerSettings();
-    if (chosen.markHarmfulMice && marking == nullptr) {
-        marking = std::make_unique<orvel::scene::Model>(
-            glm::mat4(1.0f), Scenery, shaderManager->getShader("NormalMap"), kMarkingModel);
-        marking->light = world->lamp;
+    if (chosen.markHarmfulMice) {
+        marking.load(*shaderManager, world->lamp);
     }
     gameState->hudScale = chosen.textScale();
     gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
@@ -385,35 +368,7 @@ void LoopHelper::resizeTo(int width, int height, double now) {
 }
 
 void LoopHelper::toggleFullScreen() {
-    if (glfwGetWindowMonitor(window) != nullptr) {
-        glfwSetWindowMonitor(window, nullptr, windowedX, windowedY, windowedWidth, windowedHeight,
-                             0);
-        return;
-    }
-    glfwGetWindowPos(window, &windowedX, &windowedY);
-    glfwGetWindowSize(window, &windowedWidth, &windowedHeight);
-    // The monitor that holds the largest part of the window, among those with a mode.
-    int count = 0;
-    GLFWmonitor** monitors = glfwGetMonitors(&count);
-    std::vector<GLFWmonitor*> candidates;
-    std::vector<platform::MonitorChoice::Area> areas;
-    for (int i = 0; i < count; ++i) {
-        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
-        if (mode == nullptr) {
-            continue;
-        }
-        platform::MonitorChoice::Area area{0, 0, mode->width, mode->height};
-        glfwGetMonitorPos(monitors[i], &area.x, &area.y);
-        candidates.push_back(monitors[i]);
-        areas.push_back(area);
-    }
-    const std::optional<std::size_t> chosen = platform::MonitorChoice::holding(
-        {windowedX, windowedY, windowedWidth, windowedHeight}, areas);
-    GLFWmonitor* best = chosen ? candidates[*chosen] : glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = best != nullptr ? glfwGetVideoMode(best) : nullptr;
-    if (mode != nullptr) {
-        glfwSetWindowMonitor(window, best, 0, 0, mode->width, mode->height, mode->refreshRate);
-    }
+    fullScreen.toggle(window);
 }
 
 void LoopHelper::render() {
@@ -447,7 +402,9 @@ orvel::scene::FrameRenderer::Input LoopHelper::frameInput() {
     input.lightSpaceMatrix = lightSpaceMatrix;
     input.toggles = {wireFrame, textureSampling, mipMapQuality, transparency};
     input.afterObjects = [this](GLint minFilter, GLint magFilter) {
-        drawMarkings();
+        if (playerSettings().markHarmfulMice) {
+            marking.draw(visibleObjects);
+        }
         if (results->ghostShown && started && ghostReady()) {
             results->ghost->draw(blend, minFilter, magFilter, transparency);
         }
@@ -464,18 +421,6 @@ void LoopHelper::renderScenePass() {
     frame->renderScenePass(frameInput());
 }
 
-void LoopHelper::drawMarkings() {
-    if (marking == nullptr || !playerSettings().markHarmfulMice) {
-        return;
-    }
-    for (orvel::scene::SceneObject* object : visibleObjects) {
-        if (object->objectType == GreenMouse) {
-            marking->modelMatrix = object->modelMatrix; // turns and stands with its mouse
-            marking->draw();
-        }
-    }
-}
-
 void LoopHelper::renderOverlays() {
     drawOverlayText();
     frame->finishOverlays(frameInput());
@@ -483,12 +428,8 @@ void LoopHelper::renderOverlays() {
 
 void LoopHelper::drawOverlayText() {
     // The end notices are re-armed every frame while their condition holds.
-    if (gameState->isLost()) {
-        statusMessage->message = "GAME OVER";
-        statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
-    }
-    if (gameState->miceLeft <= 0) {
-        statusMessage->message = "YOU WON!";
+    if (const auto notice = PromptLines::endNotice(gameState->isLost(), gameState->miceLeft <= 0)) {
+        statusMessage->message = *notice;
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     if (hudShown()) {
@@ -516,16 +457,11 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
     if (statusMessage->secondsLeft > 0.0) {
         layers.notice = statusMessage->message;
     }
-    const std::string startKey =
-        KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
-    if (demoPlaying()) {
-        layers.prompt = "DEMO - press " + startKey + " to play";
-    } else if (!started && !settingsShown) {
-        layers.prompt = "Press '" + startKey + "' to start the game...";
-        if (const std::optional<double> best = results->best()) {
-            layers.bestTime = BestTime::text(*best);
-        }
+    PromptLines::Stage stage{demoPlaying(), !started && !settingsShown, std::nullopt};
+    if (const std::optional<double> best = results->best()) {
+        stage.bestTime = BestTime::text(*best);
     }
+    PromptLines::fill(layers, stage, playerSettings());
     layers.paused = paused;
     if (showFrameTime) {
         layers.frameRate = fps;

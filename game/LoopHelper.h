@@ -5,8 +5,10 @@
 #include "passes/FrameRenderer.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
+#include "view/FullScreenToggle.h"
 #include "view/OverlayLayers.h"
 #include "view/SettingsMenu.h"
+#include "world/HarmfulMarking.h"
 #include "world/HeroControl.h"
 #include "world/PoseBlend.h"
 
@@ -219,19 +221,13 @@ class LoopHelper {
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
     void showBlendedHero();
     void restoreHero();
-    std::unique_ptr<orvel::scene::Camera> playerCamera; // the player's, while the demo plays
-    int windowedX = 0; // where the window was before it went full screen
-    int windowedY = 0;
-    int windowedWidth = 0;
-    int windowedHeight = 0;
+    FullScreenToggle fullScreen; // and the window's place before it
     // The marking a harmful mouse carries when the player asks for it; loaded then.
-    std::unique_ptr<orvel::scene::Model> marking;
+    HarmfulMarking marking;
     std::unique_ptr<OverlayLayers> overlays; // the text over the scene and the HUD
 
     // The text over the scene: the end notices re-armed, the HUD, the overlays.
     void drawOverlayText();
-    // Draws the marking on every harmful mouse in sight, when the player asked for it.
-    void drawMarkings();
     void setupProjection();
     void refreshMatrices();
     void uploadUniforms();

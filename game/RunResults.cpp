@@ -6,6 +6,7 @@
 #include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "replay/InputRecord.h"
+#include "view/Camera.h"
 #include "world/GamePath.h"
 #include "world/Ghost.h"
 #include "world/World.h"
@@ -48,13 +49,21 @@ void RunResults::gameEnded() {
     }
 }
 
-void RunResults::demoBegins(unsigned int seed) {
+void RunResults::demoBegins(unsigned int seed, orvel::scene::Camera& camera) {
     playerSeed = world->path->seed;
+    playerCamera = std::make_unique<orvel::scene::Camera>(camera);
     world->path->layOut(seed);
+    world->reset();
+    camera = orvel::scene::Camera(world->hero->body);
+    camera.attached = false;
 }
 
-void RunResults::demoEnds() {
+void RunResults::demoEnds(orvel::scene::Camera& camera) {
     world->path->layOut(playerSeed);
+    if (playerCamera) {
+        camera = *playerCamera;
+        playerCamera.reset();
+    }
 }
 
 void RunResults::keepNoResults() {

@@ -14,13 +14,16 @@ namespace orvel {
 namespace loop {
 class GamePhase;
 } // namespace loop
+namespace scene {
+class Camera;
+} // namespace scene
 } // namespace orvel
 
 // What the player's games leave behind: the best won time, the game that won it (the best
 // run) and its ghost, which plays it again beside the next games. Nothing is kept of a demo
 // or, once keepNoResults() has said so, of any game (a replay is somebody's game played
-// again). The demo's own layout is laid here too, the player's kept aside and laid again when
-// it ends.
+// again). The demo's own layout and camera are set here too, the player's kept aside and set
+// again when it ends.
 class RunResults {
   public:
     // Reads the best time and run from the user's folder, refusing a run of another version or
@@ -41,10 +44,12 @@ class RunResults {
     // The rules have ended the game: a won time is kept when it is the best, with its run,
     // which the ghost plays from the next game on.
     void gameEnded();
-    // The demo's layout (`seed`) is laid, the player's kept aside.
-    void demoBegins(unsigned int seed);
-    // The player's layout is laid again.
-    void demoEnds();
+    // The demo's game as it was recorded: its layout (`seed`), from a game just built, seen by
+    // a camera just made. The player's layout and `camera` are kept aside; the camera object
+    // stays the one everything points to.
+    void demoBegins(unsigned int seed, orvel::scene::Camera& camera);
+    // The player's layout and camera come back.
+    void demoEnds(orvel::scene::Camera& camera);
     // From now on nothing is kept of the games played: no best time, no best run, no ghost.
     void keepNoResults();
 
@@ -65,5 +70,6 @@ class RunResults {
     GameState* gameState; // not owned
     const orvel::loop::GamePhase& phase;
     int tickRate;
-    unsigned int playerSeed = 0; // the player's layout, while the demo plays
+    unsigned int playerSeed = 0;                        // the player's layout, while the demo plays
+    std::unique_ptr<orvel::scene::Camera> playerCamera; // the player's, while the demo plays
 };
