@@ -82,6 +82,8 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
 }
 
 LoopHelper::~LoopHelper() {
+    // Raw owning pointers, as the input side and the entry point read them: torn down in this
+    // order, each left null.
     delete shaderManager;
     shaderManager = nullptr;
     delete world;

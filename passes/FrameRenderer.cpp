@@ -64,8 +64,8 @@ FrameRenderer::FrameRenderer(ShaderManager* shaders, SkyBox* sky, int width, int
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
     createScreenTargets();
-    shadowMap =
-        new ShadowMapBuffer(shaders->getShader("DepthBufferDebug"), drawnWidth, drawnHeight);
+    shadowMap = std::make_unique<ShadowMapBuffer>(shaders->getShader("DepthBufferDebug"),
+                                                  drawnWidth, drawnHeight);
     shadowCache = std::make_unique<ShadowCache>();
 }
 
@@ -73,8 +73,7 @@ FrameRenderer::~FrameRenderer() {
     glDeleteSamplers(1, &skyFillSampler);
     deleteScreenTargets();
     shadowCache.reset();
-    delete shadowMap;
-    shadowMap = nullptr;
+    shadowMap.reset();
 }
 
 void FrameRenderer::draw(const Input& input) {
@@ -114,22 +113,19 @@ glm::mat4 FrameRenderer::lightSpaceFor(const glm::vec3& lampPosition) {
 void FrameRenderer::createScreenTargets() {
     const int w = drawnWidth;
     const int h = drawnHeight;
-    screenBuffer = new FrameBufferQuad(shaders->getShader("FrameBufferScreen"), w, h);
-    sceneBuffer = new FrameBufferQuad(shaders->getShader("FrameBufferScreen"), w, h);
+    screenBuffer = std::make_unique<FrameBufferQuad>(shaders->getShader("FrameBufferScreen"), w, h);
+    sceneBuffer = std::make_unique<FrameBufferQuad>(shaders->getShader("FrameBufferScreen"), w, h);
     horizontalGlowBuffer =
-        new FrameBufferQuad(shaders->getShader("HorizontalGlowBufferScreen"), w, h);
-    verticalGlowBuffer = new FrameBufferQuad(shaders->getShader("VerticalGlowBufferScreen"), w, h);
+        std::make_unique<FrameBufferQuad>(shaders->getShader("HorizontalGlowBufferScreen"), w, h);
+    verticalGlowBuffer =
+        std::make_unique<FrameBufferQuad>(shaders->getShader("VerticalGlowBufferScreen"), w, h);
 }
 
 void FrameRenderer::deleteScreenTargets() {
-    delete screenBuffer;
-    screenBuffer = nullptr;
-    delete sceneBuffer;
-    sceneBuffer = nullptr;
-    delete horizontalGlowBuffer;
-    horizontalGlowBuffer = nullptr;
-    delete verticalGlowBuffer;
-    verticalGlowBuffer = nullptr;
+    screenBuffer.reset();
+    sceneBuffer.reset();
+    horizontalGlowBuffer.reset();
+    verticalGlowBuffer.reset();
 }
 
 FrameRenderer::Resized FrameRenderer::resizeTo(int width, int height, double now) {
@@ -159,9 +155,8 @@ FrameRenderer::Resized FrameRenderer::resizeTo(int width, int height, double now
         shadowMap->screenWidth != drawnWidth || shadowMap->screenHeight != drawnHeight;
     if (shadowBehind && now - resizedAt >= kShadowResizeDelay) {
         Shader* debugView = shadowMap->shader;
-        delete shadowMap;
-        shadowMap = nullptr; // the old map's memory goes before the new one is taken
-        shadowMap = new ShadowMapBuffer(debugView, drawnWidth, drawnHeight);
+        shadowMap.reset(); // the old map's memory goes before the new one is taken
+        shadowMap = std::make_unique<ShadowMapBuffer>(debugView, drawnWidth, drawnHeight);
         shadowCache = std::make_unique<ShadowCache>();
     }
     return resized;
@@ -302,7 +297,7 @@ void FrameRenderer::renderGlow(const Input& input) {
 void FrameRenderer::drawGlowWithOccluders(const Input& input) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (FrameBufferQuad* buffer : {horizontalGlowBuffer, verticalGlowBuffer}) {
+    for (FrameBufferQuad* buffer : {horizontalGlowBuffer.get(), verticalGlowBuffer.get()}) {
         glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer);
         {
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

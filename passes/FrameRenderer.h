@@ -98,12 +98,12 @@ class FrameRenderer {
     std::function<void(const SceneObject&)> beforeObjectDraw;
     std::function<void(const SceneObject&)> afterObjectDraw;
 
-    FrameBufferQuad* screenBuffer = nullptr;         // owned: the composite, drawn to the window
-    ShadowMapBuffer* shadowMap = nullptr;            // owned
-    FrameBufferQuad* horizontalGlowBuffer = nullptr; // owned
-    FrameBufferQuad* verticalGlowBuffer = nullptr;   // owned
-    FrameBufferQuad* sceneBuffer = nullptr;          // owned: the scene pass and its overlays
-    int framebufferWidth = 0;                        // pixels: the window's
+    std::unique_ptr<FrameBufferQuad> screenBuffer; // the composite, drawn to the window
+    std::unique_ptr<ShadowMapBuffer> shadowMap;
+    std::unique_ptr<FrameBufferQuad> horizontalGlowBuffer;
+    std::unique_ptr<FrameBufferQuad> verticalGlowBuffer;
+    std::unique_ptr<FrameBufferQuad> sceneBuffer; // the scene pass and its overlays
+    int framebufferWidth = 0;                     // pixels: the window's
     int framebufferHeight = 0;
     int drawnWidth = 0; // pixels: the off-screen targets', the window's size within targetLimit
     int drawnHeight = 0;

@@ -66,8 +66,8 @@ class ResizeTest : public GameFixture {
   protected:
     void expectScreenTargets(int width, int height) {
         for (FrameBufferQuad* target :
-             {loop->frame->screenBuffer, loop->frame->sceneBuffer,
-              loop->frame->horizontalGlowBuffer, loop->frame->verticalGlowBuffer}) {
+             {loop->frame->screenBuffer.get(), loop->frame->sceneBuffer.get(),
+              loop->frame->horizontalGlowBuffer.get(), loop->frame->verticalGlowBuffer.get()}) {
             EXPECT_EQ(target->width, width);
             EXPECT_EQ(target->height, height);
         }
@@ -173,8 +173,8 @@ TEST_F(ResizeTest, BeyondTheLargestTargetTheFrameIsDrawnAtItAndScaledUpToTheWind
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         const glm::ivec2 drawn(size.drawnW, size.drawnH);
         for (FrameBufferQuad* target :
-             {loop->frame->screenBuffer, loop->frame->sceneBuffer,
-              loop->frame->horizontalGlowBuffer, loop->frame->verticalGlowBuffer}) {
+             {loop->frame->screenBuffer.get(), loop->frame->sceneBuffer.get(),
+              loop->frame->horizontalGlowBuffer.get(), loop->frame->verticalGlowBuffer.get()}) {
             EXPECT_EQ(textureSize(target->colorTexture), drawn);
             EXPECT_EQ(renderbufferSize(target->depthRenderbuffer), drawn);
         }
