@@ -56,6 +56,7 @@ int finish(Running& run) {
     const int status = run.replaySession->finish(*run.frameSteps);
     run.frameLoop.reset();
     run.frameSteps.reset();
+    // Raw owning pointers, in the order the run tears down: the game before the sound it plays.
     delete run.loopHelper;
     delete run.soundHandler;
     // Ends GLFW: no callback can reach the input handler after this.

@@ -95,11 +95,11 @@ std::string objectName(const orvel::scene::SceneObject& object) {
 class ObjectTimer {
   public:
     void watch(orvel::loop::LoopHelper& loop) {
-        loop.beforeObjectDraw = [this](const orvel::scene::SceneObject&) {
+        loop.frame->beforeObjectDraw = [this](const orvel::scene::SceneObject&) {
             glFinish();
             start = Clock::now();
         };
-        loop.afterObjectDraw = [this](const orvel::scene::SceneObject& object) {
+        loop.frame->afterObjectDraw = [this](const orvel::scene::SceneObject& object) {
             glFinish();
             const std::string name = objectName(object);
             Entry& entry = totals[{pass, name}];
@@ -319,8 +319,8 @@ void timeObjects(GLFWwindow* window, int frames) {
         game->steps->advance(game->frameTime);
         drawFrame(window, *game->loop, unused, &objectTimer);
     }
-    game->loop->beforeObjectDraw = nullptr;
-    game->loop->afterObjectDraw = nullptr;
+    game->loop->frame->beforeObjectDraw = nullptr;
+    game->loop->frame->afterObjectDraw = nullptr;
     objectTimer.print(frames);
 }
 

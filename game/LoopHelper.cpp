@@ -2,33 +2,24 @@
 
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
-#include "game/StateHash.h"
-#include "passes/FrameBufferQuad.h"
 #include "passes/FrameUniforms.h"
 #include "passes/Frustum.h"
-#include "passes/ShadowCache.h"
-#include "passes/ShadowMapBuffer.h"
 #include "passes/SkyBox.h"
 #include "passes/Text.h"
 #include "platform/GlHeaders.h"
-#include "platform/MonitorChoice.h"
-#include "platform/Report.h"
 #include "render/ImportCache.h"
 #include "render/Light.h"
 #include "render/Model.h"
-#include "render/ObjectType.h"
 #include "render/RotationAxis.h"
 #include "render/SceneObject.h"
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
-#include "render/TextureUnits.h"
-#include "replay/BestRun.h"
 #include "replay/BestTime.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
 #include "view/OverlayLayers.h"
-#include "view/SettingsScreen.h"
+#include "view/PromptLines.h"
 #include "view/StatusMessage.h"
 #include "world/GamePath.h"
 #include "world/Ghost.h"
@@ -36,9 +27,7 @@
 #include "world/World.h"
 
 #include <GLFW/glfw3.h>
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <optional>
 
 namespace orvel {
@@ -46,30 +35,9 @@ namespace loop {
 
 namespace {
 
-// The lamp's orthographic view box, in world units; it covers the whole pool area.
-constexpr float kLightBoxHalfSize = 80.0f;
-constexpr float kLightNear = -5.0f;
-constexpr float kLightFar = 80.0f;
 // The water's animation runs ten times faster than the clock.
 constexpr double kWaterTimeFactor = 10.0;
-// Drawn over each harmful mouse when the player asks for it, in the mouse's own space.
-// The shadow pass for casters with cut-outs; the others keep the depth-only
-// SimpleDepthShader, which a software renderer runs far faster.
-const char* const kCutOutDepthProgram = "CutOutDepthShader";
-const char* const kMarkingModel = "Models//mouse//marking.obj";
 const char* const kHarmfulNotice = "Green mouse: a life lost";
-
-// Tells an object's program whether only its depth counts. In the glow passes the colour of
-// a non-glowing object is masked off, yet a software renderer still shades every fragment;
-// with this set the program skips the shading (its cut-out test still decides the depth).
-void setDepthOnly(orvel::scene::SceneObject* object, bool depthOnly) {
-    auto* model = dynamic_cast<orvel::scene::Model*>(object);
-    if (model == nullptr) {
-        return;
-    }
-    glUseProgram(model->shader->program);
-    glUniform1i(model->shader->uniform("depthOnly"), depthOnly ? 1 : 0);
-}
 
 } // namespace
 
@@ -81,16 +49,15 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
 
 LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned int seed,
                        const orvel::scene::TargetLimit& limit)
-    : window(window), targetLimit(limit.within(orvel::scene::TargetLimit::ofDriver())) {
+    : window(window) {
     // Workers decode the sky and import the models while this thread builds the programs.
     std::optional<orvel::scene::ImportCache> cache(std::in_place);
     orvel::scene::SkyBox::prefetch(*cache);
     World::prefetch(*cache);
     shaderManager = new ShaderManager();
-    shaderManager->addShader(kCutOutDepthProgram, "SimpleDepthShader", "CutOutDepthShader");
     skyBox = new orvel::scene::SkyBox(shaderManager->getShader("SkyBox"));
     world = new World(shaderManager, seed);
-    ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
+    auto ghost = std::make_unique<Ghost>(world->makeCat()); // shares the hero's meshes
     // Every file is placed: the imported scenes and decoded images go before the targets and
     // the shadow map are made, not beside them.
     cache.reset();
@@ -98,44 +65,25 @@ LoopHelper::LoopHelper(GLFWwindow* window, SoundHandler* soundHandler, unsigned 
     camera->attached = false; // detached until a game starts
     phase.publishTo(&started, &paused);
     frustum = new Frustum();
-    glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
-    const glm::ivec2 drawn = targetLimit.fit(framebufferWidth, framebufferHeight);
-    drawnWidth = drawn.x;
-    drawnHeight = drawn.y;
-    if (drawn != glm::ivec2(framebufferWidth, framebufferHeight)) {
-        reportLimit();
-    }
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    // The targets, their viewport and the shadow map, no larger than the driver can hold.
+    frame = std::make_unique<orvel::scene::FrameRenderer>(
+        shaderManager, skyBox, width, height, limit.within(orvel::scene::TargetLimit::ofDriver()));
     setupProjection();
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
-    glGenSamplers(1, &skyFillSampler);
-    // The fill reads a whole mip level (an integer level of detail): one level filtered
-    // bilinearly gives exactly what blending it with the next at weight zero gives, in half
-    // the reads.
-    glSamplerParameteri(skyFillSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glSamplerParameteri(skyFillSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(skyFillSampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-
-    const int w = drawnWidth;
-    const int h = drawnHeight;
-    createScreenTargets();
-    shadowMap =
-        new orvel::scene::ShadowMapBuffer(shaderManager->getShader("DepthBufferDebug"), w, h);
-    shadowCache = std::make_unique<orvel::scene::ShadowCache>();
-    text = new orvel::scene::Text(shaderManager->getShader("Font"), w, h);
+    text = new orvel::scene::Text(shaderManager->getShader("Font"), frame->drawnWidth,
+                                  frame->drawnHeight);
     gameState = new GameState(world, text, soundHandler);
-    bestTime = std::make_unique<BestTime>();
-    bestRun = std::make_unique<BestRun>(BestRun::defaultFile(), bestTime->best().has_value());
-    bestRun->refuseUnlike(LIDORRA_VERSION, kTickRate);
-    ghost->setRun(bestRun->run());
+    results = std::make_unique<RunResults>(world, gameState, phase, kTickRate, std::move(ghost));
     statusMessage = new StatusMessage(0.0, text, "");
     helpOverlay = new HelpOverlay(text);
     overlays = std::make_unique<OverlayLayers>(text);
 }
 
 LoopHelper::~LoopHelper() {
-    glDeleteSamplers(1, &skyFillSampler);
+    // Raw owning pointers, as the input side and the entry point read them: torn down in this
+    // order, each left null.
     delete shaderManager;
     shaderManager = nullptr;
     delete world;
@@ -144,23 +92,17 @@ LoopHelper::~LoopHelper() {
     camera = nullptr;
     delete skyBox;
     skyBox = nullptr;
-    deleteScreenTargets();
-    shadowCache.reset();
-    delete shadowMap;
-    shadowMap = nullptr;
+    frame.reset();
     delete gameState;
     gameState = nullptr;
-    bestTime.reset();
-    bestRun.reset();
-    ghost.reset();
+    results.reset();
     delete text;
     text = nullptr;
     delete statusMessage;
     statusMessage = nullptr;
     delete helpOverlay;
     helpOverlay = nullptr;
-    settingsScreen.reset();
-    marking.reset();
+    marking.unload();
     delete frustum;
     frustum = nullptr;
     std::vector<orvel::scene::SceneObject*>().swap(visibleObjects);
@@ -197,14 +139,8 @@ void LoopHelper::step(float seconds) {
 void LoopHelper::step(float seconds, const InputRecord& input) {
     const bool played = playing();
     step(seconds);
-    if (!played) {
-        return;
-    }
-    if (ghostReady()) {
-        ghost->step(seconds, world->savedObjects);
-    }
-    if (!demoPlaying() && bestRun->played(input)) {
-        bestRun->check(StateHash::of(*gameState, *world));
+    if (played) {
+        results->tickPlayed(seconds, input);
     }
 }
 
@@ -223,8 +159,7 @@ bool LoopHelper::beginGame() {
     }
     backToStart();
     camera->attached = true;
-    ghost->restart(*world->hero, gameState->currentPlatform);
-    bestRun->begin(world->path->seed, LIDORRA_VERSION, kTickRate);
+    results->gameBegins();
     return true;
 }
 
@@ -239,30 +174,20 @@ void LoopHelper::showStartScreen() {
 }
 
 bool LoopHelper::ghostReady() const {
-    const std::optional<ReplayFile>& run = ghost->run();
-    return run && run->seed == world->path->seed && !demoPlaying();
+    return results->ghostReady();
 }
 
 void LoopHelper::toggleGhost() {
-    if (!ghost->run()) {
-        statusMessage->show("No best run yet: win a game for a ghost");
-    } else if (ghost->run()->seed != world->path->seed) {
-        statusMessage->show("No ghost: the best run was on another layout");
-    } else {
-        ghostShown = !ghostShown;
-        statusMessage->show(ghostShown ? "Ghost shown" : "Ghost hidden");
-    }
+    statusMessage->show(results->toggleGhost());
 }
 
 void LoopHelper::raceAgainst(const ReplayFile& run) {
-    ghost->setRun(run);
-    ghostShown = true;
-    racing = true;
+    results->raceAgainst(run);
 }
 
 void LoopHelper::keepPose() {
     heroPose.keep(*world->hero);
-    ghost->keepPose();
+    results->ghost->keepPose();
 }
 
 void LoopHelper::showBlendedHero() {
@@ -309,21 +234,12 @@ void LoopHelper::endGame() {
                                   180.0f); // the winner turns round to face the camera
         keepPose();                        // at once, not in a half turn between two ticks
     }
-    if (gameState->isWon() && !demoPlaying()) {
-        const std::optional<double> before = bestTime->best();
-        bestTime->recordWin(gameState->timeLeft);
-        if (!before || *before < gameState->timeLeft) {
-            bestRun->keep(StateHash::of(*gameState, *world));
-            if (!racing) {
-                ghost->setRun(bestRun->run());
-            }
-        }
-    }
+    results->gameEnded();
 }
 
 void LoopHelper::setupProjection() {
     const float aspect =
-        static_cast<float>(framebufferWidth) / static_cast<float>(framebufferHeight);
+        static_cast<float>(frame->framebufferWidth) / static_cast<float>(frame->framebufferHeight);
     projection = glm::perspective(glm::radians(kFieldOfView), aspect, kNearPlane, kFarPlane);
     frustum->setCameraInternals(kFieldOfView, aspect, kNearPlane, kFarPlane);
     frustum->updatePlanes(glm::vec3(camera->cameraMatrix[3]), camera->target, camera->upVector());
@@ -333,13 +249,7 @@ void LoopHelper::setupProjection() {
 void LoopHelper::refreshMatrices() {
     view = camera->viewMatrix;
     viewProjection = projection * view;
-    const glm::mat4 lightProjection =
-        glm::ortho(-kLightBoxHalfSize, kLightBoxHalfSize, -kLightBoxHalfSize, kLightBoxHalfSize,
-                   kLightNear, kLightFar);
-    const glm::vec3 lampPosition = world->lamp->position();
-    const glm::mat4 lightView =
-        glm::lookAt(lampPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-    lightSpaceMatrix = lightProjection * lightView;
+    lightSpaceMatrix = orvel::scene::FrameRenderer::lightSpaceFor(world->lamp->position());
     uploadUniforms();
 }
 
@@ -374,49 +284,41 @@ void LoopHelper::toggleHelp() {
 }
 
 bool LoopHelper::openSettings() {
-    if (settingsScreen == nullptr || !phase.tell(GamePhase::Event::OpenSettings)) {
+    if (!menu.offered() || !phase.tell(GamePhase::Event::OpenSettings)) {
         return false;
     }
-    settingsScreen->show();
+    menu.open();
     return true;
 }
 
 void LoopHelper::pressOnSettings(int key) {
-    if (settingsScreen->press(key)) {
+    if (menu.press(key)) {
         applySettings();
     }
-    if (!settingsScreen->isOpen()) {
+    if (!menu.isOpen()) {
         phase.tell(GamePhase::Event::CloseSettings);
     }
 }
 
-int LoopHelper::settingsEntryAt(float y) const {
-    return SettingsScreen::entryAt(y, static_cast<float>(text->pixelHeight) /
-                                          static_cast<float>(text->height));
+float LoopHelper::glyphHeight() const {
+    return static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
 }
 
 void LoopHelper::pointOnSettings(float y) {
     if (settingsOpen()) {
-        settingsScreen->point(settingsEntryAt(y));
+        menu.point(y, glyphHeight());
     }
 }
 
 void LoopHelper::clickOnSettings(float y, int direction) {
-    if (settingsOpen() && settingsScreen->click(settingsEntryAt(y), direction)) {
+    if (settingsOpen() && menu.click(y, glyphHeight(), direction)) {
         applySettings();
     }
 }
 
 void LoopHelper::beginDemo(unsigned int seed) {
     phase.tell(GamePhase::Event::DemoBegins);
-    playerSeed = world->path->seed;
-    playerCamera = std::make_unique<orvel::scene::Camera>(*camera);
-    // The demo's game as it was recorded: its layout, from a game just built, seen by a
-    // camera that has just been made. The camera object stays the one everything points to.
-    world->path->layOut(seed);
-    world->reset();
-    *camera = orvel::scene::Camera(world->hero->body);
-    camera->attached = false;
+    results->demoBegins(seed, *camera);
     showStartScreen();
 }
 
@@ -426,161 +328,53 @@ void LoopHelper::endDemo() {
     if (sound->musicEngine != nullptr) {
         sound->musicEngine->stopAllSounds();
     }
-    world->path->layOut(playerSeed);
-    if (playerCamera) {
-        *camera = *playerCamera;
-        playerCamera.reset();
-    }
+    results->demoEnds(*camera);
     showStartScreen();
 }
 
 void LoopHelper::keepNoResults() {
-    bestTime = std::make_unique<BestTime>(std::string());
-    bestRun = std::make_unique<BestRun>(std::string(), false);
-    ghost->setRun(std::nullopt);
+    results->keepNoResults();
 }
 
 const Settings& LoopHelper::playerSettings() const {
-    static const Settings defaults;
-    return settings != nullptr ? *settings : defaults;
+    return menu.settings();
 }
 
 void LoopHelper::useSettings(Settings* playerSettings, const std::string& file) {
-    settings = playerSettings;
-    settingsScreen = std::make_unique<SettingsScreen>(settings, file);
+    menu.use(playerSettings, file);
     applySettings();
 }
 
 void LoopHelper::applySettings() {
     const Settings& chosen = playerSettings();
-    if (chosen.markHarmfulMice && marking == nullptr) {
-        marking = std::make_unique<orvel::scene::Model>(
-            glm::mat4(1.0f), Scenery, shaderManager->getShader("NormalMap"), kMarkingModel);
-        marking->light = world->lamp;
+    if (chosen.markHarmfulMice) {
+        marking.load(*shaderManager, world->lamp);
     }
     gameState->hudScale = chosen.textScale();
     gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
-    const KeyBindings& keys = chosen.keys;
-    helpOverlay->keys.run = KeyBindings::keyName(keys.key(KeyBindings::Run));
-    helpOverlay->keys.turnLeft = KeyBindings::keyName(keys.key(KeyBindings::TurnLeft));
-    helpOverlay->keys.turnRight = KeyBindings::keyName(keys.key(KeyBindings::TurnRight));
-    helpOverlay->keys.jump = KeyBindings::keyName(keys.key(KeyBindings::Jump));
-    helpOverlay->keys.pause = KeyBindings::keyName(keys.key(KeyBindings::Pause));
+    helpOverlay->keys = menu.helpKeys();
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
-    static const GLint kFilters[3][2] = {
-        {GL_NEAREST, GL_LINEAR},
-        {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST},
-        {GL_NEAREST_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR},
-    };
-    return kFilters[mipMapQuality][textureSampling];
+    return orvel::scene::FrameRenderer::minFilterFor(textureSampling, mipMapQuality);
 }
 
 GLint LoopHelper::textureMinFilter() const {
     return minFilterFor(textureSampling, mipMapQuality);
 }
 
-void LoopHelper::createScreenTargets() {
-    const int w = drawnWidth;
-    const int h = drawnHeight;
-    screenBuffer =
-        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
-    sceneBuffer =
-        new orvel::scene::FrameBufferQuad(shaderManager->getShader("FrameBufferScreen"), w, h);
-    horizontalGlowBuffer = new orvel::scene::FrameBufferQuad(
-        shaderManager->getShader("HorizontalGlowBufferScreen"), w, h);
-    verticalGlowBuffer = new orvel::scene::FrameBufferQuad(
-        shaderManager->getShader("VerticalGlowBufferScreen"), w, h);
-}
-
-void LoopHelper::deleteScreenTargets() {
-    delete screenBuffer;
-    screenBuffer = nullptr;
-    delete sceneBuffer;
-    sceneBuffer = nullptr;
-    delete horizontalGlowBuffer;
-    horizontalGlowBuffer = nullptr;
-    delete verticalGlowBuffer;
-    verticalGlowBuffer = nullptr;
-}
-
 void LoopHelper::resizeTo(int width, int height, double now) {
-    if (width <= 0 || height <= 0) {
-        return; // minimised: nothing is drawn, everything waits for the window to return
+    const orvel::scene::FrameRenderer::Resized resized = frame->resizeTo(width, height, now);
+    if (resized.drawn) {
+        text->resize(frame->drawnWidth, frame->drawnHeight);
     }
-    if (width != framebufferWidth || height != framebufferHeight) {
-        framebufferWidth = width;
-        framebufferHeight = height;
-        resizedAt = now;
-        const glm::ivec2 drawn = targetLimit.fit(width, height);
-        if (drawn != glm::ivec2(drawnWidth, drawnHeight)) {
-            drawnWidth = drawn.x;
-            drawnHeight = drawn.y;
-            deleteScreenTargets();
-            createScreenTargets();
-            text->resize(drawnWidth, drawnHeight);
-        }
-        if (drawn != glm::ivec2(width, height)) {
-            reportLimit();
-        }
-        glViewport(0, 0, width, height);
+    if (resized.window) {
         setupProjection();
     }
-    const bool shadowBehind =
-        shadowMap->screenWidth != drawnWidth || shadowMap->screenHeight != drawnHeight;
-    if (shadowBehind && now - resizedAt >= kShadowResizeDelay) {
-        Shader* debugView = shadowMap->shader;
-        delete shadowMap;
-        shadowMap = nullptr; // the old map's memory goes before the new one is taken
-        shadowMap = new orvel::scene::ShadowMapBuffer(debugView, drawnWidth, drawnHeight);
-        shadowCache = std::make_unique<orvel::scene::ShadowCache>();
-    }
-}
-
-void LoopHelper::reportLimit() {
-    if (limitReported) {
-        return;
-    }
-    limitReported = true;
-    platform::report("Window of " + std::to_string(framebufferWidth) + " x " +
-                         std::to_string(framebufferHeight) +
-                         " pixels is larger than the display and driver can hold: drawn at " +
-                         std::to_string(drawnWidth) + " x " + std::to_string(drawnHeight) +
-                         " and scaled up",
-                     platform::Stream::Error);
 }
 
 void LoopHelper::toggleFullScreen() {
-    if (glfwGetWindowMonitor(window) != nullptr) {
-        glfwSetWindowMonitor(window, nullptr, windowedX, windowedY, windowedWidth, windowedHeight,
-                             0);
-        return;
-    }
-    glfwGetWindowPos(window, &windowedX, &windowedY);
-    glfwGetWindowSize(window, &windowedWidth, &windowedHeight);
-    // The monitor that holds the largest part of the window, among those with a mode.
-    int count = 0;
-    GLFWmonitor** monitors = glfwGetMonitors(&count);
-    std::vector<GLFWmonitor*> candidates;
-    std::vector<platform::MonitorChoice::Area> areas;
-    for (int i = 0; i < count; ++i) {
-        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
-        if (mode == nullptr) {
-            continue;
-        }
-        platform::MonitorChoice::Area area{0, 0, mode->width, mode->height};
-        glfwGetMonitorPos(monitors[i], &area.x, &area.y);
-        candidates.push_back(monitors[i]);
-        areas.push_back(area);
-    }
-    const std::optional<std::size_t> chosen = platform::MonitorChoice::holding(
-        {windowedX, windowedY, windowedWidth, windowedHeight}, areas);
-    GLFWmonitor* best = chosen ? candidates[*chosen] : glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = best != nullptr ? glfwGetVideoMode(best) : nullptr;
-    if (mode != nullptr) {
-        glfwSetWindowMonitor(window, best, 0, 0, mode->width, mode->height, mode->refreshRate);
-    }
+    fullScreen.toggle(window);
 }
 
 void LoopHelper::render() {
@@ -594,12 +388,7 @@ void LoopHelper::render() {
     resizeTo(width, height, glfwGetTime());
     showBlendedHero();
     collectVisibleObjects();
-    renderShadowPass();
-    renderScenePass();
-    shareSceneDepthWithGlow();
-    renderOverlays();
-    renderGlow();
-    renderComposite();
+    frame->draw(frameInput());
     restoreHero();
 }
 
@@ -613,107 +402,46 @@ void LoopHelper::collectVisibleObjects() {
     }
 }
 
+orvel::scene::FrameRenderer::Input LoopHelper::frameInput() {
+    orvel::scene::FrameRenderer::Input input;
+    input.objects = &visibleObjects;
+    input.lightSpaceMatrix = lightSpaceMatrix;
+    input.toggles = {wireFrame, textureSampling, mipMapQuality, transparency};
+    input.afterObjects = [this](GLint minFilter, GLint magFilter) {
+        if (playerSettings().markHarmfulMice) {
+            marking.draw(visibleObjects);
+        }
+        if (results->ghostShown && started && ghostReady()) {
+            results->ghost->draw(blend, minFilter, magFilter, transparency);
+        }
+    };
+    input.overlays = [this] { drawOverlayText(); };
+    return input;
+}
+
 void LoopHelper::renderShadowPass() {
-    Shader* depthProgram = shaderManager->getShader("SimpleDepthShader");
-    Shader* cutOutDepthProgram = shaderManager->getShader(kCutOutDepthProgram);
-    const GLint minFilter = textureMinFilter();
-    const GLint magFilter = textureSampling == 1 ? GL_LINEAR : GL_NEAREST;
-    // The casters that never move stay in the map from frame to frame: only what moved, came
-    // or left is drawn.
-    shadowCache->draw(
-        *shadowMap, visibleObjects, {lightSpaceMatrix, minFilter, magFilter, wireFrame},
-        [&](orvel::scene::SceneObject* object) {
-            auto* model = dynamic_cast<orvel::scene::Model*>(object);
-            if (model != nullptr && model->hasCutOuts()) {
-                // Its cut-outs are read as the scene will read them, from the
-                // first frame.
-                object->setTextureFilter(minFilter, magFilter);
-            }
-            watched(object, [&] { object->drawDepth(depthProgram, cutOutDepthProgram); });
-        });
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The passes that follow draw into the off-screen targets.
-    glViewport(0, 0, drawnWidth, drawnHeight);
-    glCullFace(GL_BACK);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    frame->renderShadowPass(frameInput());
 }
 
 void LoopHelper::renderScenePass() {
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer->framebuffer);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kShadowMap);
-    glBindTexture(GL_TEXTURE_2D, shadowMap->depthMap);
-#ifndef __EMSCRIPTEN__
-    // Never set in the browser build, whose WebGL has no polygon mode.
-    if (wireFrame) {
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    }
-#endif
-    if (transparency) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        skyBox->draw();
-    } else {
-        glDisable(GL_BLEND);
-        glBlendFunc(GL_ZERO, GL_ONE);
-    }
-
-    const GLint minFilter = textureMinFilter();
-    const GLint magFilter = textureSampling == 1 ? GL_LINEAR : GL_NEAREST;
-    glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, magFilter);
-    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kSky);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
-    // The fill light reads a blurred mip level whatever the filter toggles say: they change
-    // how sharp the textures and mirrors are, not how the sky lights the scene.
-    glActiveTexture(GL_TEXTURE0 + orvel::scene::unit::kSkyFill);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, skyBox->cubeMap);
-    glBindSampler(orvel::scene::unit::kSkyFill, skyFillSampler);
-
-    for (orvel::scene::SceneObject* object : visibleObjects) {
-        object->setTextureFilter(minFilter, magFilter);
-        watched(object, [object] { object->draw(); });
-    }
-    drawMarkings();
-    if (ghostShown && started && ghostReady()) {
-        ghost->draw(blend, minFilter, magFilter, transparency);
-    }
-}
-
-void LoopHelper::drawMarkings() {
-    if (marking == nullptr || !playerSettings().markHarmfulMice) {
-        return;
-    }
-    for (orvel::scene::SceneObject* object : visibleObjects) {
-        if (object->objectType == GreenMouse) {
-            marking->modelMatrix = object->modelMatrix; // turns and stands with its mouse
-            marking->draw();
-        }
-    }
+    frame->renderScenePass(frameInput());
 }
 
 void LoopHelper::renderOverlays() {
+    drawOverlayText();
+    frame->finishOverlays(frameInput());
+}
+
+void LoopHelper::drawOverlayText() {
     // The end notices are re-armed every frame while their condition holds.
-    if (gameState->isLost()) {
-        statusMessage->message = "GAME OVER";
-        statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
-    }
-    if (gameState->miceLeft <= 0) {
-        statusMessage->message = "YOU WON!";
+    if (const auto notice = PromptLines::endNotice(gameState->isLost(), gameState->miceLeft <= 0)) {
+        statusMessage->message = *notice;
         statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
     }
     if (hudShown()) {
         gameState->drawHud();
     }
     overlays->draw(overlayLayers());
-    if (!transparency) {
-        skyBox->draw();
-    }
-#ifndef __EMSCRIPTEN__
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-#endif
 }
 
 std::vector<orvel::scene::PlacedLine> LoopHelper::overlayLines() const {
@@ -730,26 +458,17 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
     OverlayLayers::Layers layers;
     const bool settingsShown = phase.settingsOpen();
     if (settingsShown) {
-        layers.settings = settingsScreen.get();
+        layers.settings = menu.shown();
     }
     if (statusMessage->secondsLeft > 0.0) {
         layers.notice = statusMessage->message;
     }
-    const std::string startKey =
-        KeyBindings::keyName(playerSettings().keys.key(KeyBindings::Start));
-    if (demoPlaying()) {
-        layers.prompt = "DEMO - press " + startKey + " to play";
-    } else if (!started && !settingsShown) {
-        layers.prompt = "Press '" + startKey + "' to start the game...";
-        if (const std::optional<double> best = bestTime->best()) {
-            layers.bestTime = BestTime::text(*best);
-        }
+    PromptLines::Stage stage{demoPlaying(), !started && !settingsShown, std::nullopt,
+                             settingsShown ? std::vector<std::string>() : caption};
+    if (const std::optional<double> best = results->best()) {
+        stage.bestTime = BestTime::text(*best);
     }
-    if (!caption.empty() && !settingsShown) {
-        layers.prompt = caption[0];
-        layers.bestTime =
-            caption.size() > 1 ? std::optional<std::string>(caption[1]) : std::nullopt;
-    }
+    PromptLines::fill(layers, stage, playerSettings());
     layers.paused = paused;
     if (showFrameTime) {
         layers.frameRate = fps;
@@ -761,89 +480,15 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
 }
 
 void LoopHelper::shareSceneDepthWithGlow() {
-    if (wireFrame) {
-        return; // the scene's depth holds only lines: the glow finds its occluders itself
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneBuffer->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, horizontalGlowBuffer->framebuffer);
-    glBlitFramebuffer(0, 0, sceneBuffer->width, sceneBuffer->height, 0, 0,
-                      horizontalGlowBuffer->width, horizontalGlowBuffer->height,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneBuffer->framebuffer);
+    frame->shareSceneDepthWithGlow(frameInput());
 }
 
 void LoopHelper::renderGlow() {
-    if (wireFrame) {
-        drawGlowWithOccluders();
-        return;
-    }
-    // The scene's depth is already in the horizontal buffer: what stands in front of a mouse
-    // hides its glow there, so only the glowing objects are drawn, where they are the nearest.
-    glBindFramebuffer(GL_FRAMEBUFFER, horizontalGlowBuffer->framebuffer);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDepthFunc(GL_LEQUAL);
-    for (orvel::scene::SceneObject* object : visibleObjects) {
-        if (object->glow) {
-            watched(object, [object] { object->draw(); });
-        }
-    }
-    glDepthFunc(GL_LESS);
-    // Both blurs start from the same image.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, horizontalGlowBuffer->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, verticalGlowBuffer->framebuffer);
-    glBlitFramebuffer(0, 0, horizontalGlowBuffer->width, horizontalGlowBuffer->height, 0, 0,
-                      verticalGlowBuffer->width, verticalGlowBuffer->height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void LoopHelper::drawGlowWithOccluders() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (orvel::scene::FrameBufferQuad* buffer : {horizontalGlowBuffer, verticalGlowBuffer}) {
-        glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer);
-        {
-            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            // Everything writes depth so that what stands in front of a mouse hides its glow;
-            // only glowing objects write colour.
-            for (orvel::scene::SceneObject* object : visibleObjects) {
-                const GLboolean write = object->glow ? GL_TRUE : GL_FALSE;
-                glColorMask(write, write, write, write);
-                if (!object->glow) {
-                    setDepthOnly(object, true);
-                }
-                object->draw();
-                if (!object->glow) {
-                    setDepthOnly(object, false);
-                }
-            }
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    frame->renderGlow(frameInput());
 }
 
 void LoopHelper::renderComposite() {
-    glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer->framebuffer);
-    {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        // The scene plus both glow images, saturating at white.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        sceneBuffer->draw();
-        horizontalGlowBuffer->draw();
-        verticalGlowBuffer->draw();
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // Over the whole window, scaled up where the window is larger than the targets can be.
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
-    screenBuffer->draw();
+    frame->renderComposite();
 }
 
 void LoopHelper::drawFrameTime() {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "game/GamePhase.h"
+#include "game/RunResults.h"
+#include "passes/FrameRenderer.h"
 #include "render/GlTypes.h"
 #include "render/TargetLimit.h"
+#include "view/FullScreenToggle.h"
 #include "view/OverlayLayers.h"
+#include "view/SettingsMenu.h"
+#include "world/HarmfulMarking.h"
 #include "world/HeroControl.h"
 #include "world/PoseBlend.h"
 
@@ -14,14 +19,10 @@
 #include <vector>
 
 struct GLFWwindow;
-class BestRun;
-class BestTime;
 class ReplayFile;
-class Ghost;
 class GameState;
 class HelpOverlay;
 class Settings;
-class SettingsScreen;
 class Shader;
 class ShaderManager;
 class SoundHandler;
@@ -30,11 +31,9 @@ class World;
 namespace orvel {
 namespace scene {
 class Camera;
-class FrameBufferQuad;
+class FrameRenderer;
 class Model;
 class SceneObject;
-class ShadowCache;
-class ShadowMapBuffer;
 class SkyBox;
 class Text;
 } // namespace scene
@@ -137,17 +136,13 @@ class LoopHelper {
     // framebuffer of no size).
     void render();
     // Sizes the frame for a framebuffer of `width` x `height` at clock time `now` (seconds):
-    // projection, viewport, text and the screen-sized targets at once; the shadow map, seven
-    // times the window, only once the size has held for kShadowResizeDelay, so dragging a
-    // corner does not reallocate it every frame. A zero size (minimised) changes nothing.
-    // The targets follow the window only up to `targetLimit`: beyond it they are drawn at the
-    // limit (the window's shape kept) and the picture is scaled up to the window, which is
-    // named once on standard error.
+    // the frame's targets (see FrameRenderer::resizeTo), and the projection and the text with
+    // them. A zero size (minimised) changes nothing.
     void resizeTo(int width, int height, double now);
     // Full screen on the monitor that holds most of the window, or back to the window's
     // earlier size and place.
     void toggleFullScreen();
-    static constexpr double kShadowResizeDelay = 0.5; // seconds
+    static constexpr double kShadowResizeDelay = orvel::scene::FrameRenderer::kShadowResizeDelay;
     // Follows the player's settings (not owned) from now on and offers the settings screen,
     // which keeps them in `file`.
     void useSettings(Settings* playerSettings, const std::string& file);
@@ -170,25 +165,19 @@ class LoopHelper {
     World* world = nullptr;                 // owned
     orvel::scene::Camera* camera = nullptr; // owned
     orvel::scene::SkyBox* skyBox = nullptr; // owned
-    orvel::scene::FrameBufferQuad* screenBuffer =
-        nullptr;                                        // owned: the composite, drawn to the window
-    orvel::scene::ShadowMapBuffer* shadowMap = nullptr; // owned
-    orvel::scene::FrameBufferQuad* horizontalGlowBuffer = nullptr; // owned
-    orvel::scene::FrameBufferQuad* verticalGlowBuffer = nullptr;   // owned
-    orvel::scene::FrameBufferQuad* sceneBuffer = nullptr; // owned: the scene pass and its overlays
-    GameState* gameState = nullptr;                       // owned
-    std::unique_ptr<BestTime> bestTime;                   // the best won time left
-    std::unique_ptr<BestRun> bestRun;                     // the game that won it, and this one
-    std::unique_ptr<Ghost> ghost;                         // the best run played again
-    bool ghostShown = false;                              // G
-    bool showHelp = false;                                // F1
-    bool showFrameTime = true;                            // F2
-    bool wireFrame = false;                               // F3
-    int textureSampling = 1;                              // F4: 0 nearest, 1 bilinear
-    int mipMapQuality = 2;                                // F5: 0 off, 1 nearest, 2 linear
-    bool frustumCulling = true;                           // F8
-    bool transparency = true;                             // F9
-    StatusMessage* statusMessage = nullptr;               // owned
+    // The frame's drawing: its targets and their sizes, the shadow map, the passes.
+    std::unique_ptr<orvel::scene::FrameRenderer> frame;
+    GameState* gameState = nullptr; // owned
+    // The best time, the best run and its ghost; nothing kept of a demo or a replay.
+    std::unique_ptr<RunResults> results;
+    bool showHelp = false;                                  // F1
+    bool showFrameTime = true;                              // F2
+    bool wireFrame = false;                                 // F3
+    int textureSampling = 1;                                // F4: 0 nearest, 1 bilinear
+    int mipMapQuality = 2;                                  // F5: 0 off, 1 nearest, 2 linear
+    bool frustumCulling = true;                             // F8
+    bool transparency = true;                               // F9
+    StatusMessage* statusMessage = nullptr;                 // owned
     std::vector<orvel::scene::SceneObject*> visibleObjects; // not owned
     orvel::scene::Text* text = nullptr;                     // owned
     HelpOverlay* helpOverlay = nullptr;                     // owned
@@ -198,23 +187,16 @@ class LoopHelper {
     glm::mat4 viewProjection{1.0f};
     glm::mat4 lightSpaceMatrix{1.0f};
     int fps = 0;
-    int framebufferWidth = 0; // pixels: the window's
-    int framebufferHeight = 0;
-    int drawnWidth = 0; // pixels: the off-screen targets', the window's size within targetLimit
-    int drawnHeight = 0;
-    orvel::scene::TargetLimit targetLimit; // the largest off-screen target
-    bool started = false;                  // written by `phase` alone
-    bool paused = false;                   // written by `phase` alone
-    GamePhase phase;                       // where the game stands; the one writer of the flags
-    HeroControl heroControl;               // the player's cat: its jump and tail between ticks
+    bool started = false;    // written by `phase` alone
+    bool paused = false;     // written by `phase` alone
+    GamePhase phase;         // where the game stands; the one writer of the flags
+    HeroControl heroControl; // the player's cat: its jump and tail between ticks
     // How far drawing is from the pose kept by keepPose() to the hero's pose now: 0 draws the
     // kept pose, 1 the present one.
     float blend = 1.0f;
-    Settings* settings = nullptr;                   // not owned; null: the defaults
-    std::unique_ptr<SettingsScreen> settingsScreen; // only with the player's settings
+    // The settings screen's driving and the settings in force (the player's, or the defaults).
+    SettingsMenu menu;
 
-    // The ghost runs a shared run (raceAgainst), not the best run.
-    bool racing = false;
     // While somebody's run is watched: the lines that stand where the start screen's prompt
     // and best time do, at every stage of the game (empty: the game's own prompt).
     std::vector<std::string> caption;
@@ -230,61 +212,31 @@ class LoopHelper {
     void renderOverlays();
     void renderGlow();
     void renderComposite();
-    // When set, called just before and just after each object is drawn in the shadow, scene
-    // and glow passes (the frame benchmark charges each object its own time by them).
-    std::function<void(const orvel::scene::SceneObject&)> beforeObjectDraw;
-    std::function<void(const orvel::scene::SceneObject&)> afterObjectDraw;
+    // What the frame is drawn from now: the objects in sight, the lamp's matrix, the toggles,
+    // what the scene adds after its objects and the text over it.
+    orvel::scene::FrameRenderer::Input frameInput();
 
   private:
-    // Draws `object` with `draw`, between the two calls above when they are set.
-    template <typename Draw> void watched(orvel::scene::SceneObject* object, Draw draw) {
-        if (beforeObjectDraw) {
-            beforeObjectDraw(*object);
-        }
-        draw();
-        if (afterObjectDraw) {
-            afterObjectDraw(*object);
-        }
-    }
-
-    GLuint skyFillSampler = 0; // mip-mapped sampling of the sky for the fill light
-    bool advanced = false;     // a step advanced the game since the last update
-    PoseBlend heroPose;        // the hero as drawn between the last two ticks
+    bool advanced = false; // a step advanced the game since the last update
+    PoseBlend heroPose;    // the hero as drawn between the last two ticks
 
     // The HUD is drawn unless the settings screen, which stands alone, is open.
     bool hudShown() const { return !phase.settingsOpen(); }
-    // The settings entry at window height `y`, or -1.
-    int settingsEntryAt(float y) const;
+    // The height of a line of text, as a share of the window's.
+    float glyphHeight() const;
     // The world, the rules and the cat's control as a game starts them.
     void backToStart();
     // Puts the hero into its pose as drawn (blended between the last two ticks) and back.
     void showBlendedHero();
     void restoreHero();
-    std::unique_ptr<orvel::scene::Camera> playerCamera; // the player's, while the demo plays
-    unsigned int playerSeed = 0;                        // the player's layout, while it plays
-    double resizedAt = 0.0;                             // clock time of the last size change
-    bool limitReported = false; // a window beyond targetLimit has been named
-    int windowedX = 0;          // where the window was before it went full screen
-    int windowedY = 0;
-    int windowedWidth = 0;
-    int windowedHeight = 0;
-    // What the shadow map keeps of the casters that never move; one for each map.
-    std::unique_ptr<orvel::scene::ShadowCache> shadowCache;
+    FullScreenToggle fullScreen; // and the window's place before it
     // The marking a harmful mouse carries when the player asks for it; loaded then.
-    std::unique_ptr<orvel::scene::Model> marking;
+    HarmfulMarking marking;
     std::unique_ptr<OverlayLayers> overlays; // the text over the scene and the HUD
 
-    // The glow in wire frame: every object is drawn again for its depth, glowing ones in
-    // colour too.
-    void drawGlowWithOccluders();
-    // Draws the marking on every harmful mouse in sight, when the player asked for it.
-    void drawMarkings();
+    // The text over the scene: the end notices re-armed, the HUD, the overlays.
+    void drawOverlayText();
     void setupProjection();
-    // (Re)builds the render targets that have the drawn size.
-    void createScreenTargets();
-    // Names, the first time only, a window larger than the targets can be.
-    void reportLimit();
-    void deleteScreenTargets();
     void refreshMatrices();
     void uploadUniforms();
     // What this frame shows over the scene and the HUD.

@@ -7,6 +7,7 @@
 #include "render/SceneObject.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
+#include "view/SettingsMenu.h"
 #include "view/StatusMessage.h"
 #include "world/World.h"
 
@@ -63,7 +64,7 @@ void toggleNormalMapping() {
 // game runs (on the start screen, while paused, after a game). True when the key was its.
 bool settingsScreenKey(int key) {
     LoopHelper* loop = globalLoopHelper;
-    if (key == GLFW_KEY_ESCAPE) {
+    if (!SettingsMenu::takesKey(key)) {
         return false;
     }
     if (loop->settingsOpen()) {

@@ -19,7 +19,7 @@ Frustum::Frustum()
 
 Frustum::~Frustum() {
     for (FrustumPlane*& plane : planes) {
-        delete plane;
+        delete plane; // the six planes are held by pointer, each made with the frustum
         plane = nullptr;
     }
 }

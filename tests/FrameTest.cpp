@@ -141,7 +141,7 @@ TEST_F(FrameTest, TheStartScreenShowsTheBestTimeUnderThePromptWhenThereIsOne) {
     open(w, h);
     EXPECT_FALSE(best.shownIn(frame("no-best-time"))) << "no best time kept yet";
 
-    loop->bestTime = std::make_unique<BestTime>((data.path / "best-time").string());
+    loop->results->bestTime = std::make_unique<BestTime>((data.path / "best-time").string());
     const Screenshot shot = frame("best-time");
     EXPECT_TRUE(prompt.shownIn(shot));
     EXPECT_TRUE(best.shownIn(shot));

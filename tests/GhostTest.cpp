@@ -94,7 +94,7 @@ TEST_F(GhostTest, AWinThatBeatsTheBestTimeKeepsItsRunAndASlowerOneDoesNot) {
         playWin();
         ASSERT_EQ(std::filesystem::exists(home.bestRun()), c.kept);
         if (!c.kept) {
-            EXPECT_FALSE(loop->ghost->run()) << "no run in memory either";
+            EXPECT_FALSE(loop->results->ghost->run()) << "no run in memory either";
             continue;
         }
         // The file is the game from its start key to the win, pauses left out: played from
@@ -137,15 +137,15 @@ TEST_F(GhostTest, TheGhostTakesTheBestRunsPoseTickByTick) {
         }
         ready = ready || loop->ghostReady();
         ASSERT_TRUE(loop->ghostReady());
-        ASSERT_TRUE(HeroPose::of(loop->ghost->cat) == HeroPose::of(*loop->world->hero))
-            << "at the ghost's tick " << loop->ghost->ticks();
+        ASSERT_TRUE(HeroPose::of(loop->results->ghost->cat) == HeroPose::of(*loop->world->hero))
+            << "at the ghost's tick " << loop->results->ghost->ticks();
         ++compared;
     });
     EXPECT_TRUE(ready);
     EXPECT_GT(compared, 600);
     // The player's game is its own: the ghost ate nothing and is in no list.
     EXPECT_EQ(std::count(loop->world->savedObjects.begin(), loop->world->savedObjects.end(),
-                         static_cast<orvel::scene::SceneObject*>(loop->ghost->cat.body)),
+                         static_cast<orvel::scene::SceneObject*>(loop->results->ghost->cat.body)),
               0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(GhostTest, ARacedRunIsTheGhostFromTheFirstGameAndStaysItsRunAfterABetterW
     ASSERT_TRUE(raced) << fault;
     freshGame(raced->seed);
     loop->raceAgainst(raced->fromFirstStart());
-    EXPECT_TRUE(loop->ghostShown);
+    EXPECT_TRUE(loop->results->ghostShown);
     EXPECT_TRUE(loop->ghostReady());
     // The player plays the same game as the raced run: its ghost stands where the cat does,
     // tick by tick.
@@ -165,8 +165,8 @@ TEST_F(GhostTest, ARacedRunIsTheGhostFromTheFirstGameAndStaysItsRunAfterABetterW
     while (!steps.finished()) {
         steps.tick();
         if (loop->started && !loop->gameState->isOver()) {
-            ASSERT_TRUE(HeroPose::of(loop->ghost->cat) == HeroPose::of(*loop->world->hero))
-                << "at the ghost's tick " << loop->ghost->ticks();
+            ASSERT_TRUE(HeroPose::of(loop->results->ghost->cat) == HeroPose::of(*loop->world->hero))
+                << "at the ghost's tick " << loop->results->ghost->ticks();
             ++compared;
         }
     }
@@ -174,11 +174,11 @@ TEST_F(GhostTest, ARacedRunIsTheGhostFromTheFirstGameAndStaysItsRunAfterABetterW
     ASSERT_TRUE(loop->gameState->isWon());
     // The win is the player's best, kept as ever; the ghost still runs the raced run.
     EXPECT_TRUE(std::filesystem::exists(home.bestRun()));
-    ASSERT_TRUE(loop->ghost->run());
-    EXPECT_EQ(loop->ghost->run()->text(), raced->fromFirstStart().text());
+    ASSERT_TRUE(loop->results->ghost->run());
+    EXPECT_EQ(loop->results->ghost->run()->text(), raced->fromFirstStart().text());
     // The raced run begins with the start key, as a best run does: the ghost sets off with the
     // player.
-    EXPECT_EQ(loop->ghost->run()->runs.front().input.commands,
+    EXPECT_EQ(loop->results->ghost->run()->runs.front().input.commands,
               std::vector<InputRecord::Command>{InputRecord::Command::Start});
 }
 
@@ -213,7 +213,7 @@ TEST_F(GhostTest, GShowsTheGhostOnlyWhereTheBestRunWasPlayed) {
             orvel::loop::onKey(context->window, GLFW_KEY_G, 0, GLFW_PRESS, 0);
             EXPECT_EQ(loop->statusMessage->message, message);
             shown = message == "Ghost shown";
-            EXPECT_EQ(loop->ghostShown, shown);
+            EXPECT_EQ(loop->results->ghostShown, shown);
         }
         EXPECT_EQ(loop->ghostReady(), c.run && c.seed == kOpenRunSeed);
     }

@@ -329,7 +329,7 @@ TEST_F(LoopHelperTest, CatchingTheLastMouseEndsTheGameAndTurnsTheCat) {
 TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
     TempDir data;
     const std::string file = (data.path / "best-time").string();
-    loop->bestTime = std::make_unique<BestTime>(file);
+    loop->results->bestTime = std::make_unique<BestTime>(file);
     // Each game: the time left when the last mouse is caught, whether it was lost in that
     // same step, and the best kept afterwards.
     const struct {

@@ -1,13 +1,13 @@
 // The picture stays the same: whole frames of a fixed layout, at a fixed water time, from
 // several camera positions and in every render toggle state, compared with reference frames
-// kept beside the tests. A change that reorders arithmetic may move a channel by a few
-// levels in a few pixels; anything more is a changed picture.
+// kept beside the tests (see ReferenceFrame.h).
 //
 // After a change meant to alter the picture, renew the references: run this test with
 // LIDORRA_RENEW_REFERENCES=1 set, look at the new files, and commit them with the change.
 // With LIDORRA_FRAMES_TO=FOLDER set instead, the frames are written into that folder and
 // compared with nothing (scripts/frame-mae.sh measures them against a set of references).
 
+#include "ReferenceFrame.h"
 #include "GameFixture.h"
 #include "Screenshot.h"
 
@@ -33,10 +33,6 @@ constexpr int kFrameHeight = 300;
 constexpr float kStep = 1.0f / 60.0f;
 // The water's clock, seconds times 10 as the game sends it.
 constexpr float kWaterTime = 1234.5f;
-// A pixel differs when a channel moves by more than this many levels...
-constexpr int kChannelTolerance = 8;
-// ...and a frame differs when more than this share of its pixels do.
-constexpr double kPixelShareTolerance = 0.002;
 
 class ReferenceFrameTest : public GameFixture {
   protected:
@@ -55,40 +51,7 @@ class ReferenceFrameTest : public GameFixture {
         glUseProgram(water);
         glUniform1f(glGetUniformLocation(water, "time"), kWaterTime);
         loop->render();
-        const Screenshot shot = Screenshot::readFramebuffer(kFrameWidth, kFrameHeight);
-        if (const char* folder = std::getenv("LIDORRA_FRAMES_TO")) {
-            const std::string out = std::string(folder) + "/" + name + ".png";
-            ASSERT_TRUE(shot.savePng(out)) << out;
-            return;
-        }
-        const std::string reference = std::string(LIDORRA_REFERENCE_FRAMES) + "/" + name + ".png";
-        if (std::getenv("LIDORRA_RENEW_REFERENCES") != nullptr) {
-            ASSERT_TRUE(shot.savePng(reference)) << reference;
-            return;
-        }
-        const Screenshot expected = Screenshot::loadPng(reference);
-        ASSERT_EQ(expected.width, kFrameWidth) << "no reference " << reference;
-        ASSERT_EQ(expected.height, kFrameHeight) << reference;
-        long differing = 0;
-        for (int y = 0; y < kFrameHeight; ++y) {
-            for (int x = 0; x < kFrameWidth; ++x) {
-                for (int c = 0; c < 3; ++c) {
-                    if (std::abs(shot.pixel(x, y)[c] - expected.pixel(x, y)[c]) >
-                        kChannelTolerance) {
-                        ++differing;
-                        break;
-                    }
-                }
-            }
-        }
-        const double share = static_cast<double>(differing) / (kFrameWidth * kFrameHeight);
-        if (share > kPixelShareTolerance) {
-            const auto seen =
-                std::filesystem::temp_directory_path() / ("lidorra-frame-" + name + ".png");
-            shot.savePng(seen.string());
-            ADD_FAILURE() << name << ": " << differing << " pixels differ from " << reference
-                          << " (this frame: " << seen.string() << ")";
-        }
+        support::expectReferenceFrame(Screenshot::readFramebuffer(kFrameWidth, kFrameHeight), name);
     }
 };
 

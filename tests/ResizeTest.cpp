@@ -65,8 +65,9 @@ void setWindowState(GLFWwindow* window, long state) {
 class ResizeTest : public GameFixture {
   protected:
     void expectScreenTargets(int width, int height) {
-        for (FrameBufferQuad* target : {loop->screenBuffer, loop->sceneBuffer,
-                                        loop->horizontalGlowBuffer, loop->verticalGlowBuffer}) {
+        for (FrameBufferQuad* target :
+             {loop->frame->screenBuffer.get(), loop->frame->sceneBuffer.get(),
+              loop->frame->horizontalGlowBuffer.get(), loop->frame->verticalGlowBuffer.get()}) {
             EXPECT_EQ(target->width, width);
             EXPECT_EQ(target->height, height);
         }
@@ -81,16 +82,17 @@ class ResizeTest : public GameFixture {
 
 TEST_F(ResizeTest, TargetsFollowAtOnceTheShadowMapOnceTheSizeHolds) {
     build(false);
-    const int shadowWidth = loop->shadowMap->shadowWidth;
+    const int shadowWidth = loop->frame->shadowMap->shadowWidth;
     loop->resizeTo(640, 480, 10.0);
     expectScreenTargets(640, 480);
-    EXPECT_EQ(loop->shadowMap->shadowWidth, shadowWidth) << "not while the corner is dragged";
+    EXPECT_EQ(loop->frame->shadowMap->shadowWidth, shadowWidth)
+        << "not while the corner is dragged";
     loop->resizeTo(700, 500, 10.3);
     loop->resizeTo(640, 480, 10.6);
-    EXPECT_EQ(loop->shadowMap->shadowWidth, shadowWidth);
+    EXPECT_EQ(loop->frame->shadowMap->shadowWidth, shadowWidth);
     loop->resizeTo(640, 480, 10.6 + orvel::loop::LoopHelper::kShadowResizeDelay);
-    EXPECT_EQ(loop->shadowMap->shadowWidth, 7 * 640);
-    EXPECT_EQ(loop->shadowMap->shadowHeight, 7 * 480);
+    EXPECT_EQ(loop->frame->shadowMap->shadowWidth, 7 * 640);
+    EXPECT_EQ(loop->frame->shadowMap->shadowHeight, 7 * 480);
 
     // Minimised: a zero size changes nothing, and the frame is still whole afterwards.
     loop->resizeTo(0, 0, 20.0);
@@ -170,12 +172,13 @@ TEST_F(ResizeTest, BeyondTheLargestTargetTheFrameIsDrawnAtItAndScaledUpToTheWind
                        glfwGetTime() + 2 * orvel::loop::LoopHelper::kShadowResizeDelay);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         const glm::ivec2 drawn(size.drawnW, size.drawnH);
-        for (FrameBufferQuad* target : {loop->screenBuffer, loop->sceneBuffer,
-                                        loop->horizontalGlowBuffer, loop->verticalGlowBuffer}) {
+        for (FrameBufferQuad* target :
+             {loop->frame->screenBuffer.get(), loop->frame->sceneBuffer.get(),
+              loop->frame->horizontalGlowBuffer.get(), loop->frame->verticalGlowBuffer.get()}) {
             EXPECT_EQ(textureSize(target->colorTexture), drawn);
             EXPECT_EQ(renderbufferSize(target->depthRenderbuffer), drawn);
         }
-        EXPECT_EQ(textureSize(loop->shadowMap->depthMap), drawn * 7);
+        EXPECT_EQ(textureSize(loop->frame->shadowMap->depthMap), drawn * 7);
         EXPECT_EQ(glm::ivec2(loop->text->width, loop->text->height), drawn);
         // The scene keeps the window's shape, not the targets' rounded one.
         EXPECT_NEAR(loop->projection[1][1] / loop->projection[0][0],

@@ -55,7 +55,7 @@ class ShadowCacheTest : public ReplayFixture {
     // Keeps where each object stood as the frame drew it: the cat is drawn between two ticks,
     // and stands elsewhere once the frame is over.
     void watchPlacements() {
-        loop->beforeObjectDraw = [this](const SceneObject& object) {
+        loop->frame->beforeObjectDraw = [this](const SceneObject& object) {
             drawnAt[&object] = object.modelMatrix;
         };
     }
@@ -63,7 +63,7 @@ class ShadowCacheTest : public ReplayFixture {
     // The map drawn as it was before anything was kept: cleared, then every caster of the
     // frame's visible set drawn at the place the frame drew it.
     std::vector<GLuint> drawnFromScratch() {
-        const ShadowMapBuffer& map = *loop->shadowMap;
+        const ShadowMapBuffer& map = *loop->frame->shadowMap;
         if (reference == nullptr || reference->shadowWidth != map.shadowWidth ||
             reference->shadowHeight != map.shadowHeight) {
             reference.reset();
@@ -111,8 +111,8 @@ class ShadowCacheTest : public ReplayFixture {
             loop->frustumCulling = !loop->frustumCulling;
             break;
         case Change::Resize: {
-            const int width = loop->framebufferWidth == kSmallWidth ? 400 : kSmallWidth;
-            const int height = loop->framebufferWidth == kSmallWidth ? 300 : kSmallHeight;
+            const int width = loop->frame->framebufferWidth == kSmallWidth ? 400 : kSmallWidth;
+            const int height = loop->frame->framebufferWidth == kSmallWidth ? 300 : kSmallHeight;
             ASSERT_TRUE(resizeWindow(context->window, width, height));
             // The shadow map follows once the size has held; here at once.
             loop->resizeTo(width, height, glfwGetTime());
@@ -160,7 +160,7 @@ TEST_F(ShadowCacheTest, EveryFrameOfARecordedGameHasTheMapDrawnFromScratch) {
         drawnAt.clear();
         loop->render();
 
-        const ShadowMapBuffer& map = *loop->shadowMap;
+        const ShadowMapBuffer& map = *loop->frame->shadowMap;
         const std::vector<GLuint> used = texelsOf(map.depthMap, map.shadowWidth, map.shadowHeight);
         const std::vector<GLuint> expected = drawnFromScratch();
         const auto differs = std::mismatch(used.begin(), used.end(), expected.begin());
@@ -199,7 +199,7 @@ TEST_F(ShadowCacheTest, EveryFrameOfARecordedGameHasTheMapDrawnFromScratch) {
 TEST_F(ShadowCacheTest, AMovingCasterDrawsOnlyWithinItsFootprint) {
     freshGame(kOpenRunSeed, kSmallWidth, kSmallHeight);
     loop->render();
-    const ShadowMapBuffer& map = *loop->shadowMap;
+    const ShadowMapBuffer& map = *loop->frame->shadowMap;
     Shader* depth = loop->shaderManager->getShader("SimpleDepthShader");
     Shader* cutOutDepth = loop->shaderManager->getShader("CutOutDepthShader");
     std::set<int> kinds;

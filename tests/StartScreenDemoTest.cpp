@@ -180,8 +180,8 @@ TEST_F(StartScreenDemoTest, TheStartKeyStartsAGameAtOnce) {
 }
 
 TEST_F(StartScreenDemoTest, AtItsEndTheStartScreenComesBackAndNothingOfItIsKept) {
-    const std::optional<double> best = loop->bestTime->best();
-    const bool hadRun = loop->ghost != nullptr && loop->ghost->run().has_value();
+    const std::optional<double> best = loop->results->bestTime->best();
+    const bool hadRun = loop->results->ghost != nullptr && loop->results->ghost->run().has_value();
     const ReportLines lines;
     offer(demoFile);
     ticks(kWait);
@@ -194,8 +194,8 @@ TEST_F(StartScreenDemoTest, AtItsEndTheStartScreenComesBackAndNothingOfItIsKept)
     EXPECT_TRUE(won) << "the demo is a good run";
     EXPECT_EQ(demo().ticks(), demoFile.end.tick);
     expectStartScreen();
-    EXPECT_EQ(loop->bestTime->best(), best);
-    EXPECT_EQ(loop->ghost->run().has_value(), hadRun);
+    EXPECT_EQ(loop->results->bestTime->best(), best);
+    EXPECT_EQ(loop->results->ghost->run().has_value(), hadRun);
     EXPECT_EQ(lines.out() + lines.error(), "");
 }
 

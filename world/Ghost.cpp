@@ -5,14 +5,11 @@
 #include "render/ObjectType.h"
 #include "render/SceneObject.h"
 
-Ghost::Ghost(Hero cat) : cat(cat) {
+Ghost::Ghost(Hero cat) : cat(cat), body(cat.body), tail(cat.tail) {
     pose.keep(this->cat);
 }
 
-Ghost::~Ghost() {
-    delete cat.body;
-    delete cat.tail;
-}
+Ghost::~Ghost() = default;
 
 void Ghost::setRun(std::optional<ReplayFile> run) {
     best = std::move(run);

@@ -7,13 +7,15 @@
 #include "world/PoseBlend.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace orvel {
 namespace scene {
+class Model;
 class SceneObject;
-}
+} // namespace scene
 } // namespace orvel
 
 // The ghost of the best run: a second cat that plays the best run's inputs from the start of
@@ -52,10 +54,12 @@ class Ghost {
     // `sceneBlending`, else off; depth writes on.
     void draw(float blend, int minFilter, int magFilter, bool sceneBlending);
 
-    Hero cat; // body and tail owned
+    Hero cat; // its body and tail are the two below
     HeroControl control;
 
   private:
+    std::unique_ptr<orvel::scene::Model> body; // the cat's
+    std::unique_ptr<orvel::scene::Model> tail;
     std::optional<ReplayFile> best;
     bool onPlatform = true;
     const orvel::scene::SceneObject* platform = nullptr; // not owned

@@ -47,6 +47,8 @@ World::World(ShaderManager* shaderManager, unsigned int seed)
 }
 
 World::~World() {
+    // Raw owning pointers: the hero's parts, the lamp and the objects are pointed into for the
+    // whole run by the camera, the rules and the input side.
     delete path;
     delete lamp;
     delete hero;
