@@ -15,6 +15,7 @@
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "replay/BestTime.h"
+#include "settings/KeyBindings.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
@@ -27,6 +28,7 @@
 #include "world/World.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 
@@ -349,6 +351,7 @@ void LoopHelper::applySettings() {
     gameState->hudScale = chosen.textScale();
     gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
     helpOverlay->keys = menu.helpKeys();
+    helpOverlay->keys.start = KeyBindings::keyName(chosen.keys.key(KeyBindings::Start));
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
@@ -429,11 +432,6 @@ void LoopHelper::renderOverlays() {
 }
 
 void LoopHelper::drawOverlayText() {
-    // The end notices are re-armed every frame while their condition holds.
-    if (const auto notice = PromptLines::endNotice(gameState->isLost(), gameState->miceLeft <= 0)) {
-        statusMessage->message = *notice;
-        statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
-    }
     if (hudShown()) {
         gameState->drawHud();
     }
@@ -459,19 +457,62 @@ OverlayLayers::Layers LoopHelper::overlayLayers() const {
     if (statusMessage->secondsLeft > 0.0) {
         layers.notice = statusMessage->message;
     }
-    PromptLines::Stage stage{demoPlaying(), !started && !settingsShown, std::nullopt};
+    PromptLines::Stage stage;
+    stage.demo = demoPlaying();
+    stage.startScreen = !started && !settingsShown;
+    stage.paused = paused;
+    stage.settingsOffered = menu.offered();
     if (const std::optional<double> best = results->best()) {
         stage.bestTime = BestTime::text(*best);
     }
+    // The end shows from the step that ended the game until the next game starts.
+    if (gameState->isOver()) {
+        stage.end = PromptLines::End{gameState->miceLeft <= 0, endCause(), gameState->timeLeft,
+                                     results->newBest};
+    }
     PromptLines::fill(layers, stage, playerSettings());
-    layers.paused = paused;
+    layers.textScale = playerSettings().textScale();
     if (showFrameTime) {
         layers.frameRate = fps;
     }
+    layers.top = centredTop(layers);
     if (showHelp) {
         layers.help = helpOverlay;
     }
     return layers;
+}
+
+PromptLines::Cause LoopHelper::endCause() const {
+    switch (gameState->endCause()) {
+    case GameState::EndCause::FellIntoWater:
+        return PromptLines::Cause::FellIntoWater;
+    case GameState::EndCause::OutOfLives:
+        return PromptLines::Cause::OutOfLives;
+    case GameState::EndCause::OutOfTime:
+        return PromptLines::Cause::OutOfTime;
+    case GameState::EndCause::Won:
+    case GameState::EndCause::None:
+        break;
+    }
+    return PromptLines::Cause::None;
+}
+
+float LoopHelper::centredTop(const OverlayLayers::Layers& layers) const {
+    std::vector<orvel::scene::PlacedLine> corner;
+    if (hudShown()) {
+        corner = gameState->hudLines();
+    }
+    if (layers.frameRate) {
+        corner.push_back(OverlayLayers::frameRate(*layers.frameRate));
+    }
+    float top = 0.0f;
+    for (const orvel::scene::PlacedLine& line : corner) {
+        const orvel::scene::TextBox box = text->box(line);
+        if (!box.empty) {
+            top = std::max(top, box.bottom);
+        }
+    }
+    return top + kCentredGap;
 }
 
 void LoopHelper::shareSceneDepthWithGlow() {

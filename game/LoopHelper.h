@@ -7,6 +7,7 @@
 #include "render/TargetLimit.h"
 #include "view/FullScreenToggle.h"
 #include "view/OverlayLayers.h"
+#include "view/PromptLines.h"
 #include "view/SettingsMenu.h"
 #include "world/HarmfulMarking.h"
 #include "world/HeroControl.h"
@@ -233,6 +234,12 @@ class LoopHelper {
     void uploadUniforms();
     // What this frame shows over the scene and the HUD.
     OverlayLayers::Layers overlayLayers() const;
+    // Why the rules ended the game, as the end's lines name it.
+    PromptLines::Cause endCause() const;
+    // The highest the centred lines of `layers` may reach: under the HUD and the frame rate.
+    float centredTop(const OverlayLayers::Layers& layers) const;
+    // The room between the HUD and the centred lines, as a share of the window's height.
+    static constexpr float kCentredGap = 0.01f;
 };
 
 } // namespace loop
