@@ -427,7 +427,7 @@ void LoopHelper::renderScenePass() {
 }
 
 void LoopHelper::renderOverlays() {
-    drawOverlayText();
+    frame->drawOverlays(frameInput());
     frame->finishOverlays(frameInput());
 }
 
