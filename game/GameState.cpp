@@ -36,6 +36,7 @@ void GameState::restart() {
     timeLeft = kStartTime;
     onPlatform = true;
     fellIntoWater = false;
+    cause = EndCause::NotEnded;
     currentPlatform = world->path->platforms.at(0);
 }
 
@@ -74,10 +75,22 @@ void GameState::update(double deltaTime) {
     }
 
     if (isLost()) {
+        cause = lossCause();
         endGame(sound->gameOverSound);
     } else if (isWon()) {
+        cause = EndCause::Won;
         endGame(sound->purringSound);
     }
+}
+
+GameState::EndCause GameState::lossCause() const {
+    if (fellIntoWater) {
+        return EndCause::FellIntoWater;
+    }
+    if (lives <= 0) {
+        return EndCause::OutOfLives;
+    }
+    return EndCause::OutOfTime;
 }
 
 void GameState::collect(orvel::scene::SceneObject* pickup) {

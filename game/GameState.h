@@ -22,6 +22,15 @@ class GameState {
     static constexpr int kStartLives = 3;
     static constexpr double kClockBonus = 25.0; // seconds
 
+    // Why the rules ended the game, as the step that ended it found it.
+    enum class EndCause {
+        NotEnded,      // still running, or not begun
+        Won,           // the last mouse caught
+        FellIntoWater, // off the path and down to the water's level
+        OutOfLives,    // the last life lost to a green mouse
+        OutOfTime,     // the countdown reached zero
+    };
+
     GameState(World* world, orvel::scene::Text* text, SoundHandler* sound);
 
     // One rules step of `deltaTime` seconds: countdown, contacts with pickups and platforms,
@@ -34,6 +43,8 @@ class GameState {
     // True once every mouse is caught without the game being lost in the same step (a loss
     // outranks a win).
     bool isWon() const;
+    // Why the game ended: None until a rules step ends it, and again after restart().
+    EndCause endCause() const { return cause; }
     // The time, mice and lives lines in the top-left corner, as drawn.
     std::vector<orvel::scene::PlacedLine> hudLines() const;
     // Draws them.
@@ -58,10 +69,15 @@ class GameState {
     orvel::scene::SceneObject* currentPlatform; // not owned
 
   private:
+    EndCause cause = EndCause::NotEnded;
+
     // Applies one pickup the hero touched and takes it out of the World's list.
     void collect(orvel::scene::SceneObject* pickup);
     // Plays a file once on the effects engine, if there is one.
     void playEffect(const std::string& file);
+    // The cause of a loss found in this step: the water before the lives before the clock, as
+    // a fall also takes every life.
+    EndCause lossCause() const;
     // Stops the music and plays the end jingle of a lost or won game.
     void endGame(const std::string& jingle);
 };

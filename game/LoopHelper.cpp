@@ -2,6 +2,7 @@
 
 #include "audio/SoundHandler.h"
 #include "game/GameState.h"
+#include "game/ScreenLines.h"
 #include "passes/FrameUniforms.h"
 #include "passes/Frustum.h"
 #include "passes/SkyBox.h"
@@ -15,6 +16,7 @@
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "replay/BestTime.h"
+#include "settings/KeyBindings.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/HelpOverlay.h"
@@ -27,6 +29,7 @@
 #include "world/World.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 
@@ -353,6 +356,7 @@ void LoopHelper::applySettings() {
     gameState->hudScale = chosen.textScale();
     gameState->sound->setLevels(chosen.musicShare(), chosen.effectsShare());
     helpOverlay->keys = menu.helpKeys();
+    helpOverlay->keys.start = KeyBindings::keyName(chosen.keys.key(KeyBindings::Start));
 }
 
 GLint LoopHelper::minFilterFor(int textureSampling, int mipMapQuality) {
@@ -428,16 +432,11 @@ void LoopHelper::renderScenePass() {
 }
 
 void LoopHelper::renderOverlays() {
-    drawOverlayText();
+    frame->drawOverlays(frameInput());
     frame->finishOverlays(frameInput());
 }
 
 void LoopHelper::drawOverlayText() {
-    // The end notices are re-armed every frame while their condition holds.
-    if (const auto notice = PromptLines::endNotice(gameState->isLost(), gameState->miceLeft <= 0)) {
-        statusMessage->message = *notice;
-        statusMessage->secondsLeft = StatusMessage::kDisplaySeconds;
-    }
     if (hudShown()) {
         gameState->drawHud();
     }
@@ -455,28 +454,7 @@ std::vector<orvel::scene::PlacedLine> LoopHelper::overlayLines() const {
 }
 
 OverlayLayers::Layers LoopHelper::overlayLayers() const {
-    OverlayLayers::Layers layers;
-    const bool settingsShown = phase.settingsOpen();
-    if (settingsShown) {
-        layers.settings = menu.shown();
-    }
-    if (statusMessage->secondsLeft > 0.0) {
-        layers.notice = statusMessage->message;
-    }
-    PromptLines::Stage stage{demoPlaying(), !started && !settingsShown, std::nullopt,
-                             settingsShown ? std::vector<std::string>() : caption};
-    if (const std::optional<double> best = results->best()) {
-        stage.bestTime = BestTime::text(*best);
-    }
-    PromptLines::fill(layers, stage, playerSettings());
-    layers.paused = paused;
-    if (showFrameTime) {
-        layers.frameRate = fps;
-    }
-    if (showHelp) {
-        layers.help = helpOverlay;
-    }
-    return layers;
+    return ScreenLines::of(*this);
 }
 
 void LoopHelper::shareSceneDepthWithGlow() {

@@ -7,6 +7,7 @@
 #include "render/TargetLimit.h"
 #include "view/FullScreenToggle.h"
 #include "view/OverlayLayers.h"
+#include "view/PromptLines.h"
 #include "view/SettingsMenu.h"
 #include "world/HarmfulMarking.h"
 #include "world/HeroControl.h"
@@ -241,6 +242,8 @@ class LoopHelper {
     void uploadUniforms();
     // What this frame shows over the scene and the HUD.
     OverlayLayers::Layers overlayLayers() const;
+    // Gathers overlayLayers() from the members above.
+    friend class ScreenLines;
 };
 
 } // namespace loop

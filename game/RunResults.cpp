@@ -24,6 +24,7 @@ RunResults::RunResults(World* world, GameState* gameState, const orvel::loop::Ga
 RunResults::~RunResults() = default;
 
 void RunResults::gameBegins() {
+    newBest = false;
     ghost->restart(*world->hero, gameState->currentPlatform);
     bestRun->begin(world->path->seed, LIDORRA_VERSION, tickRate);
 }
@@ -44,6 +45,7 @@ void RunResults::gameEnded() {
     const std::optional<double> before = bestTime->best();
     bestTime->recordWin(gameState->timeLeft);
     if (!before || *before < gameState->timeLeft) {
+        newBest = keeping;
         bestRun->keep(StateHash::of(*gameState, *world));
         if (!racing) {
             ghost->setRun(bestRun->run());
@@ -75,6 +77,7 @@ void RunResults::demoEnds(orvel::scene::Camera& camera) {
 }
 
 void RunResults::keepNoResults() {
+    keeping = false;
     bestTime = std::make_unique<BestTime>(std::string());
     bestRun = std::make_unique<BestRun>(std::string(), false);
     ghost->setRun(std::nullopt);

@@ -69,12 +69,15 @@ class RunResults {
     std::unique_ptr<Ghost> ghost;       // the best run played again
     bool ghostShown = false;            // G
     bool racing = false;                // the ghost runs a shared run (raceAgainst), not the best
+    // The game that ended last won a better time than any kept before it (and it was kept).
+    bool newBest = false;
 
   private:
     World* world;         // not owned
     GameState* gameState; // not owned
     const orvel::loop::GamePhase& phase;
     int tickRate;
+    bool keeping = true;                                // false once keepNoResults() has said so
     unsigned int playerSeed = 0;                        // the player's layout, while the demo plays
     std::unique_ptr<orvel::scene::Camera> playerCamera; // the player's, while the demo plays
 };

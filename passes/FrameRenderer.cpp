@@ -80,9 +80,7 @@ void FrameRenderer::draw(const Input& input) {
     renderShadowPass(input);
     renderScenePass(input);
     shareSceneDepthWithGlow(input);
-    if (input.overlays) {
-        input.overlays();
-    }
+    drawOverlays(input);
     finishOverlays(input);
     renderGlow(input);
     renderComposite();
@@ -244,6 +242,21 @@ void FrameRenderer::renderScenePass(const Input& input) {
     if (input.afterObjects) {
         input.afterObjects(minFilter, magFilter);
     }
+}
+
+void FrameRenderer::drawOverlays(const Input& input) {
+    if (!input.overlays) {
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+#endif
+    input.overlays();
+#ifndef __EMSCRIPTEN__
+    if (input.toggles.wireFrame) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE); // the sky drawn last is a part of the scene
+    }
+#endif
 }
 
 void FrameRenderer::finishOverlays(const Input& input) {

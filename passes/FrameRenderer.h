@@ -70,6 +70,9 @@ class FrameRenderer {
     // Copies the scene's depth into the glow pass, so that the glow is hidden by what hides
     // a mouse in the scene (skipped in wire frame, whose depth holds only lines).
     void shareSceneDepthWithGlow(const Input& input);
+    // The text over the scene (`input.overlays`), always filled: in wire frame its letters
+    // would be outlines no one reads. The scene's polygon mode is back afterwards.
+    void drawOverlays(const Input& input);
     // After the overlays: the sky when it is drawn last, and polygons filled again.
     void finishOverlays(const Input& input);
     void renderGlow(const Input& input);

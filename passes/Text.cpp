@@ -130,7 +130,11 @@ void Text::drawText(const std::string& text, float x, float y) {
 }
 
 float Text::outlinePixels() const {
-    return std::max(kThinnestOutline, kOutlineShare * static_cast<float>(pixelHeight) * fontScale);
+    return outlinePixels(fontScale);
+}
+
+float Text::outlinePixels(float scale) const {
+    return std::max(kThinnestOutline, kOutlineShare * static_cast<float>(pixelHeight) * scale);
 }
 
 void Text::drawGlyphs(const std::string& text, float x, float y, float reach) {
@@ -229,6 +233,70 @@ float Text::scaleToFit(const std::string& text, float scale, float share) const 
     const float room = share * static_cast<float>(width);
     const float wide = advance(text) * scale;
     return wide > room ? scale * room / wide : scale;
+}
+
+TextBox Text::box(const PlacedLine& line) const {
+    // In pixels from the top-left corner, as drawGlyphs places the quads: the baseline
+    // `pixelHeight` below the line's y whatever its scale.
+    const float s = line.scale;
+    const float baseline = static_cast<float>(height) * line.y + static_cast<float>(pixelHeight);
+    float penX = static_cast<float>(width) * line.x;
+    TextBox box;
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    for (const char c : line.text) {
+        const auto found = glyphs.find(c);
+        if (found == glyphs.end()) {
+            continue;
+        }
+        const Glyph& glyph = found->second;
+        const float x = penX + static_cast<float>(glyph.bearing.x) * s;
+        penX += static_cast<float>(glyph.advance >> 6) * s;
+        if (glyph.size.x == 0 || glyph.size.y == 0) {
+            continue;
+        }
+        const float glyphTop = baseline - static_cast<float>(glyph.bearing.y) * s;
+        const float glyphBottom = baseline + static_cast<float>(glyph.size.y - glyph.bearing.y) * s;
+        const float glyphRight = x + static_cast<float>(glyph.size.x) * s;
+        if (box.empty) {
+            left = x;
+            top = glyphTop;
+            right = glyphRight;
+            bottom = glyphBottom;
+            box.empty = false;
+        } else {
+            left = std::min(left, x);
+            top = std::min(top, glyphTop);
+            right = std::max(right, glyphRight);
+            bottom = std::max(bottom, glyphBottom);
+        }
+    }
+    if (box.empty) {
+        box.left = box.right = line.x;
+        box.top = box.bottom = line.y;
+        return box;
+    }
+    const float reach = outlinePixels(s);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    box.left = (left - reach) / w;
+    box.right = (right + reach) / w;
+    box.top = (top - reach) / h;
+    box.bottom = (bottom + reach) / h;
+    return box;
+}
+
+bool TextBox::intersects(const TextBox& other) const {
+    if (empty || other.empty) {
+        return false;
+    }
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+}
+
+bool TextBox::insideWindow() const {
+    return empty || (left >= 0.0f && top >= 0.0f && right <= 1.0f && bottom <= 1.0f);
 }
 
 float Text::advance(const std::string& text) const {

@@ -29,6 +29,21 @@ struct PlacedLine {
     float scale = 1.0f;
 };
 
+// The rectangle a placed line covers with its glyphs and their outline, in window fractions:
+// x from the left edge, y from the top edge. Empty for a line with no ink.
+struct TextBox {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    bool empty = true;
+
+    // The two share some area (rectangles that only touch do not).
+    bool intersects(const TextBox& other) const;
+    // Lies within the window.
+    bool insideWindow() const;
+};
+
 // Draws strings over the frame from a glyph cache built once with FreeType. Positions are
 // fractions of the window: x from the left edge, y from the top edge.
 class Text {
@@ -71,6 +86,8 @@ class Text {
     // middle of the window: half its advance left of the centre, whatever the window's shape.
     float centredX(const std::string& text) const;
     float centredX(const std::string& text, float scale) const;
+    // What `line` covers when drawn: its glyphs grown by the outline's reach at its scale.
+    TextBox box(const PlacedLine& line) const;
     // The largest scale up to `scale` at which `text` takes at most `share` of the window's
     // width.
     float scaleToFit(const std::string& text, float scale, float share) const;
@@ -82,6 +99,8 @@ class Text {
 
     // The outline's colour, its alpha the share it takes over the picture where it is solid.
     static constexpr float kOutlineAlpha = 1.0f;
+    // How far the outline reaches beyond the glyphs, in pixels, at font scale `scale`.
+    float outlinePixels(float scale) const;
     // The outline's reach: this share of the glyphs' pixel height, and at least kThinnest.
     static constexpr float kOutlineShare = 0.1f;
     static constexpr float kThinnestOutline = 2.0f; // pixels

@@ -20,8 +20,10 @@
 #include "render/Shader.h"
 #include "render/ShaderManager.h"
 #include "render/TargetLimit.h"
+#include "settings/Settings.h"
 #include "view/Camera.h"
 #include "view/OverlayLayers.h"
+#include "view/PromptLines.h"
 #include "world/Hero.h"
 #include "world/World.h"
 
@@ -117,7 +119,10 @@ TEST_F(FrameRendererTest, TheStartScreenDrawnFromItsPartsMatchesItsReference) {
         ++overlayCalls;
         game.drawHud();
         OverlayLayers::Layers layers;
-        layers.prompt = "Press 'S' to start the game...";
+        PromptLines::Stage stage;
+        stage.startScreen = true;
+        stage.settingsOffered = false; // as the game built without a settings file
+        PromptLines::fill(layers, stage, Settings());
         layers.frameRate = 0;
         overlays.draw(layers);
     };

@@ -372,6 +372,8 @@ TEST_F(FrameTest, WireFrameDrawsLinesAndSwitchesBack) {
 TEST_F(FrameTest, WithoutTransparencyTheFrameIsStillWholeWithItsSky) {
     open();
     loop->text->outlined = false; // the letters' dark outlines are no missing parts
+    // In a game: the start screen's title stands in the upper third, where the sky is compared.
+    press(GLFW_KEY_S);
     const Screenshot blended = frame("blended");
     press(GLFW_KEY_F9);
     ASSERT_FALSE(loop->transparency);
@@ -490,7 +492,8 @@ TEST_F(FrameTest, TheEndNoticeWinsOverGameOverWhenBothHold) {
         EXPECT_TRUE(c.shown->shownIn(shot));
         EXPECT_FALSE(c.hidden->shownIn(shot));
         EXPECT_TRUE(prompt.shownIn(shot)) << "no start prompt after the game";
-        EXPECT_DOUBLE_EQ(loop->statusMessage->secondsLeft, StatusMessage::kDisplaySeconds);
+        // The end is drawn from the rules' state, not a timed notice that would outlast it.
+        EXPECT_LE(loop->statusMessage->secondsLeft, 0.0);
     }
 }
 

@@ -98,6 +98,7 @@ TEST_F(GameStateTest, StartsOnTheStartBallAndCountsDown) {
     EXPECT_FALSE(state->fellIntoWater);
     EXPECT_EQ(state->currentPlatform, world->path->platforms.at(0));
     EXPECT_FALSE(state->isOver());
+    EXPECT_EQ(state->endCause(), GameState::EndCause::NotEnded);
 }
 
 TEST_F(GameStateTest, PickupsApplyTheirEffectAndLeaveTheWorld) {
@@ -146,6 +147,9 @@ TEST_F(GameStateTest, TheSixthMouseWins) {
     EXPECT_TRUE(effectPlaying(sound->purringSound));
     EXPECT_FALSE(effectPlaying(sound->gameOverSound));
     EXPECT_FALSE(musicPlaying());
+    EXPECT_EQ(state->endCause(), GameState::EndCause::Won);
+    state->restart();
+    EXPECT_EQ(state->endCause(), GameState::EndCause::NotEnded);
 }
 
 TEST_F(GameStateTest, AGreenMouseTakesTheLastLife) {
@@ -158,6 +162,7 @@ TEST_F(GameStateTest, AGreenMouseTakesTheLastLife) {
     EXPECT_TRUE(effectPlaying(sound->meowSound));
     EXPECT_TRUE(effectPlaying(sound->gameOverSound));
     EXPECT_FALSE(musicPlaying());
+    EXPECT_EQ(state->endCause(), GameState::EndCause::OutOfLives);
 }
 
 TEST_F(GameStateTest, FallingIntoTheWaterNeedsNoSolidBelow) {
@@ -169,6 +174,8 @@ TEST_F(GameStateTest, FallingIntoTheWaterNeedsNoSolidBelow) {
     EXPECT_EQ(state->lives, 0);
     EXPECT_TRUE(effectPlaying(sound->splashSound));
     EXPECT_TRUE(effectPlaying(sound->gameOverSound));
+    // The fall takes every life too; it is named as the cause.
+    EXPECT_EQ(state->endCause(), GameState::EndCause::FellIntoWater);
 
     // Sunk below the surface but still overlapping the start ball: no fall.
     world->reset();
@@ -212,6 +219,7 @@ TEST_F(GameStateTest, TimeRunningOutWithTheLastMouseIsALoss) {
     EXPECT_TRUE(effectPlaying(sound->gameOverSound));
     EXPECT_FALSE(effectPlaying(sound->purringSound));
     EXPECT_FALSE(musicPlaying());
+    EXPECT_EQ(state->endCause(), GameState::EndCause::OutOfTime);
 }
 
 TEST_F(GameStateTest, ResetBringsEatenPickupsBackInPlace) {

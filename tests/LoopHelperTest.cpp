@@ -22,6 +22,7 @@
 #include "replay/BestTime.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
+#include "view/PromptLines.h"
 #include "view/StatusMessage.h"
 #include "world/Hero.h"
 #include "world/World.h"
@@ -85,6 +86,12 @@ class LoopHelperTest : public GameFixture {
                loop->visibleObjects.end();
     }
     void placeHero(glm::vec3 position) { body->modelMatrix[3] = glm::vec4(position, 1.0f); }
+    // The next frame draws `line` over the scene.
+    bool shows(const std::string& line) const {
+        const std::vector<orvel::scene::PlacedLine> lines = loop->overlayLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const orvel::scene::PlacedLine& p) { return p.text == line; });
+    }
     // A point on the water that nothing stands on or near.
     glm::vec3 openWater() {
         for (float z = -20.0f; z <= 20.0f; z += 0.5f) {
@@ -331,13 +338,16 @@ TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
     const std::string file = (data.path / "best-time").string();
     loop->results->bestTime = std::make_unique<BestTime>(file);
     // Each game: the time left when the last mouse is caught, whether it was lost in that
-    // same step, and the best kept afterwards.
+    // same step, the best kept afterwards and whether the end says it is a new best.
     const struct {
         double timeLeft;
         bool fallsToo;
         std::optional<double> kept;
-    } games[] = {
-        {30.5, false, 30.5}, {70.25, true, 30.5}, {20.0, false, 30.5}, {60.0, false, 60.0}};
+        bool newBest;
+    } games[] = {{30.5, false, 30.5, true},
+                 {70.25, true, 30.5, false},
+                 {20.0, false, 30.5, false},
+                 {60.0, false, 60.0, true}};
     for (const auto& g : games) {
         press(GLFW_KEY_S);
         state->miceLeft = 1;
@@ -347,6 +357,10 @@ TEST_F(LoopHelperTest, AWonGameKeepsItsTimeLeftWhenItBeatsTheBest) {
         advance(0.01f);
         ASSERT_FALSE(loop->started) << g.timeLeft;
         EXPECT_EQ(BestTime(file).best(), g.kept) << g.timeLeft;
+        // A win reads so on the screen, with the time left as it ended.
+        EXPECT_EQ(shows("YOU WON!"), !g.fallsToo) << g.timeLeft;
+        EXPECT_EQ(shows(PromptLines::timeLeftLine(state->timeLeft)), !g.fallsToo) << g.timeLeft;
+        EXPECT_EQ(shows("New best time!"), g.newBest) << g.timeLeft;
     }
 }
 
@@ -371,19 +385,21 @@ TEST_F(LoopHelperTest, WithHarmfulMiceMarkedTouchingOneSaysSoInWords) {
     }
 }
 
-TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {
+TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCatAndSaysWhyUntilTheNext) {
     struct Case {
         const char* how;
         std::function<void()> arrange;
+        const char* cause;
     };
     const Case cases[] = {
-        {"time", [&] { state->timeLeft = 0.005; }},
+        {"time", [&] { state->timeLeft = 0.005; }, "Time is up"},
         {"lives",
          [&] {
              state->lives = 1;
              placeHero(positionOf(first(GreenMouse)));
-         }},
-        {"water", [&] { placeHero(openWater()); }},
+         },
+         "No lives left"},
+        {"water", [&] { placeHero(openWater()); }, "The cat fell into the water"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -397,6 +413,17 @@ TEST_F(LoopHelperTest, LosingEndsTheGameWithoutTurningTheCat) {
         EXPECT_FALSE(loop->started);
         EXPECT_FALSE(loop->camera->attached);
         EXPECT_EQ(body->modelMatrix, bodyBefore);
+        // The end stays on screen with its cause, whatever time passes, until S.
+        advance(5.0f);
+        EXPECT_TRUE(shows("GAME OVER"));
+        EXPECT_TRUE(shows(c.cause));
+        press(GLFW_KEY_S);
+        ASSERT_TRUE(loop->started);
+        EXPECT_FALSE(shows("GAME OVER")) << "the last game's end in the first frame of the next";
+        EXPECT_FALSE(shows(c.cause));
+        state->lives = 0; // ends this game, so S starts the next
+        advance(0.01f);
+        ASSERT_FALSE(loop->started);
     }
 }
 

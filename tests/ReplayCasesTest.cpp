@@ -21,10 +21,12 @@
 #include "render/SceneObject.h"
 #include "replay/ReplayFile.h"
 #include "settings/KeyBindings.h"
+#include "view/PromptLines.h"
 #include "world/Hero.h"
 #include "world/World.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -106,6 +108,13 @@ void catchEveryMouse(ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputReco
     }
 }
 
+// The next frame draws `line` over the scene.
+bool shows(const LoopHelper& loop, const std::string& line) {
+    const std::vector<orvel::scene::PlacedLine> lines = loop.overlayLines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const orvel::scene::PlacedLine& placed) { return placed.text == line; });
+}
+
 void untilOver(ReplayPlanner& planner, std::vector<InputRecord>& ticks, LoopHelper& loop,
                const InputRecord& input) {
     while (!loop.gameState->isOver()) {
@@ -145,6 +154,8 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
              EXPECT_EQ(t.loop->gameState->miceLeft, 6);
              EXPECT_GT(t.loop->gameState->timeLeft, 80.0);
              EXPECT_FALSE(t.loop->started);
+             EXPECT_TRUE(shows(*t.loop, "GAME OVER"));
+             EXPECT_TRUE(shows(*t.loop, "The cat fell into the water"));
          }},
         {"time-out", kOpenRunSeed,
          [&](ReplayCasesTest& t, ReplayPlanner& p, std::vector<InputRecord>& ticks) {
@@ -155,6 +166,8 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
              EXPECT_FALSE(t.loop->gameState->fellIntoWater);
              EXPECT_EQ(t.loop->gameState->lives, 3);
              EXPECT_FALSE(t.loop->started);
+             EXPECT_TRUE(shows(*t.loop, "GAME OVER"));
+             EXPECT_TRUE(shows(*t.loop, "Time is up"));
              // 90 seconds of ticks, then the half second after.
              EXPECT_EQ(ticksAfterStart(file), 90 * 60 + 30);
          }},
@@ -185,6 +198,8 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
              EXPECT_EQ(t.loop->gameState->miceLeft, 6);
              EXPECT_NEAR(t.loop->gameState->timeLeft, 90.0 - 61 * kTick, 1e-4);
              EXPECT_EQ(t.loop->world->objects.size(), t.loop->world->savedObjects.size());
+             EXPECT_FALSE(shows(*t.loop, "GAME OVER"));
+             EXPECT_FALSE(shows(*t.loop, "The cat fell into the water"));
          }},
         {"heart", kOpenRunSeed, pickUp(Heart),
          [](ReplayCasesTest& t, const ReplayFile&) {
@@ -214,6 +229,9 @@ TEST_F(ReplayCasesTest, CommittedGamesReplayToTheirRecordedOutcome) {
              EXPECT_GT(t.loop->gameState->lives, 0);
              EXPECT_FALSE(t.loop->gameState->fellIntoWater);
              EXPECT_FALSE(t.loop->started);
+             EXPECT_TRUE(shows(*t.loop, "YOU WON!"));
+             EXPECT_TRUE(shows(*t.loop, PromptLines::timeLeftLine(t.loop->gameState->timeLeft)));
+             EXPECT_FALSE(shows(*t.loop, "GAME OVER"));
          }},
     };
     for (const Case& c : cases) {

@@ -156,6 +156,11 @@ class TextContrastTest : public GameFixture, public ::testing::WithParamInterfac
     // Each screen, from the camera's place now.
     void expectEveryScreenLegible(const std::string& view) {
         expectLegible(view + "-start");
+        // The scene drawn as lines, the text over it filled as ever.
+        press(GLFW_KEY_F3);
+        ASSERT_TRUE(loop->wireFrame);
+        expectLegible(view + "-wire-frame");
+        press(GLFW_KEY_F3);
         press(GLFW_KEY_F1);
         expectLegible(view + "-help-over-start");
         press(GLFW_KEY_F1);

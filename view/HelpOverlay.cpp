@@ -4,6 +4,11 @@
 
 namespace {
 
+// The columns' left edges: the controls at the window's left, the render toggles from its
+// middle.
+constexpr float kControlsColumn = 0.01f;
+constexpr float kTogglesColumn = 0.5f;
+
 // The run and turn keys as the overlay names them: the arrows as such.
 std::string runKey(const HelpOverlay::Keys& keys) {
     return keys.run == "Up" ? "Arrow up" : keys.run;
@@ -17,27 +22,42 @@ std::string turnKeys(const HelpOverlay::Keys& keys) {
 }
 
 std::vector<orvel::scene::PlacedLine> linesFor(const HelpOverlay::Keys& keys) {
-    return {
-        {"G - Ghost of your best run", 0.01f, 0.5f, HelpOverlay::kFontScale},
-        {keys.pause + " - Pause game", 0.01f, 0.55f, HelpOverlay::kFontScale},
-        {"M - Mute/Unmute", 0.01f, 0.6f, HelpOverlay::kFontScale},
-        {"E - (De-)Attach camera to/from Hero", 0.01f, 0.65f, HelpOverlay::kFontScale},
-        {"ESC - Exit", 0.01f, 0.7f, HelpOverlay::kFontScale},
-        {runKey(keys) + " - Move Character", 0.01f, 0.75f, HelpOverlay::kFontScale},
-        {turnKeys(keys) + " - Movement Direction", 0.01f, 0.8f, HelpOverlay::kFontScale},
-        {keys.jump + " - Jump", 0.01f, 0.85f, HelpOverlay::kFontScale},
-        {"Mouse - Camera's Angle of View", 0.01f, 0.9f, HelpOverlay::kFontScale},
-        {"Mouse wheel - Zoom", 0.01f, 0.95f, HelpOverlay::kFontScale},
-        {"F1 - Toggle this help menu", 0.5f, 0.55f, HelpOverlay::kFontScale},
-        {"F2 - Frame Time: On/Off", 0.5f, 0.6f, HelpOverlay::kFontScale},
-        {"F3 - Wire Frame: On/Off", 0.5f, 0.65f, HelpOverlay::kFontScale},
-        {"F4 - Texture Sampling Quality: NN/Bilinear", 0.5f, 0.7f, HelpOverlay::kFontScale},
-        {"F5 - Mip Mapping Quality: Off/NN/Linear", 0.5f, 0.75f, HelpOverlay::kFontScale},
-        {"F6 - Normal Mapping: On/Off", 0.5f, 0.8f, HelpOverlay::kFontScale},
-        {"F8 - View Frustum Culling: On/Off", 0.5f, 0.85f, HelpOverlay::kFontScale},
-        {"F9 - Blending: On/Off", 0.5f, 0.9f, HelpOverlay::kFontScale},
-        {"O - Settings", 0.5f, 0.95f, HelpOverlay::kFontScale},
+    const std::vector<std::string> controls = {
+        keys.start + " - Start game",
+        keys.pause + " - Pause game",
+        "G - Ghost of your best run",
+        "M - Mute/Unmute",
+        "E - (De-)Attach camera to/from Hero",
+        "ESC - Exit",
+        runKey(keys) + " - Move Character",
+        turnKeys(keys) + " - Movement Direction",
+        keys.jump + " - Jump",
+        "Mouse - Camera's Angle of View",
+        "Mouse wheel - Zoom",
     };
+    const std::vector<std::string> toggles = {
+        "F1 - Toggle this help menu",
+        "F2 - Frame Time: On/Off",
+        "F3 - Wire Frame: On/Off",
+        "F4 - Texture Sampling Quality: NN/Bilinear",
+        "F5 - Mip Mapping Quality: Off/NN/Linear",
+        "F6 - Normal Mapping: On/Off",
+        "F8 - View Frustum Culling: On/Off",
+        "F9 - Blending: On/Off",
+        "F11 - Full screen: On/Off",
+        "O - Settings",
+    };
+    std::vector<orvel::scene::PlacedLine> lines;
+    const auto column = [&lines](const std::vector<std::string>& texts, float x) {
+        float y = HelpOverlay::kFirstLine;
+        for (const std::string& line : texts) {
+            lines.push_back({line, x, y, HelpOverlay::kFontScale});
+            y += HelpOverlay::kLineStep;
+        }
+    };
+    column(controls, kControlsColumn);
+    column(toggles, kTogglesColumn);
+    return lines;
 }
 
 } // namespace

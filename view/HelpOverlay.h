@@ -14,6 +14,9 @@ class HelpOverlay {
     // the top) down to the bottom edge, and how much of the picture it darkens.
     static constexpr float kPanelTop = 0.49f;
     static constexpr float kPanelAlpha = 0.6f;
+    // The first line's height, and the step from one line to the next.
+    static constexpr float kFirstLine = 0.5f;
+    static constexpr float kLineStep = 0.045f;
 
     // The names of the keys the player has chosen, as the overlay lists them.
     struct Keys {
@@ -22,6 +25,7 @@ class HelpOverlay {
         std::string turnRight = "Right";
         std::string jump = "Space";
         std::string pause = "P";
+        std::string start = "S";
     };
 
     explicit HelpOverlay(orvel::scene::Text* text);

@@ -1,29 +1,55 @@
 #include "view/OverlayLayers.h"
 
 #include "passes/Text.h"
+#include "view/CentredLines.h"
 #include "view/HelpOverlay.h"
 #include "view/SettingsScreen.h"
+
+namespace {
+
+// The centred lines of `layers`, top down, as they would stand alone. With the help shown,
+// only the state line, what it says under it and the prompt: the rest would crowd the room
+// above its panel.
+std::vector<CentredLines::Line> centredLines(const OverlayLayers::Layers& layers) {
+    using L = OverlayLayers;
+    const float t = layers.textScale;
+    const bool help = layers.help != nullptr;
+    std::vector<CentredLines::Line> lines;
+    if (!help) {
+        const float introLines[] = {L::kTitleLine, L::kGoalLine, L::kKeysLine};
+        const float introScales[] = {L::kNoticeScale, L::kDetailScale, L::kDetailScale};
+        for (std::size_t i = 0; i < layers.intro.size() && i < 3; ++i) {
+            lines.push_back({layers.intro[i], introScales[i] * t, introLines[i]});
+        }
+    }
+    if (layers.state) {
+        lines.push_back({*layers.state, L::kNoticeScale * t, L::kNoticeLine});
+    }
+    for (const std::string& detail : layers.details) {
+        lines.push_back({detail, L::kDetailScale * t, L::kDetailLine});
+    }
+    if (layers.notice && !help) {
+        lines.push_back({*layers.notice, L::kNoticeScale * t, L::kNoticeLine});
+    }
+    if (layers.prompt) {
+        lines.push_back({*layers.prompt, L::kNoticeScale * t, L::kPromptLine});
+    }
+    if (layers.bestTime && !help) {
+        lines.push_back({*layers.bestTime, L::kNoticeScale * t, L::kBestTimeLine});
+    }
+    return lines;
+}
+
+} // namespace
 
 OverlayLayers::OverlayLayers(orvel::scene::Text* text) : text(text) {}
 
 std::vector<orvel::scene::PlacedLine> OverlayLayers::centredAndCorner(const Layers& layers) const {
-    std::vector<orvel::scene::PlacedLine> lines;
-    // The help takes the lower half of the window, where the centred lines stand: they step
-    // back while it is shown.
-    if (layers.help == nullptr) {
-        if (layers.notice) {
-            lines.push_back(notice(*layers.notice, kNoticeLine));
-        }
-        if (layers.prompt) {
-            lines.push_back(notice(*layers.prompt, kPromptLine));
-        }
-        if (layers.bestTime) {
-            lines.push_back(notice(*layers.bestTime, kBestTimeLine));
-        }
-        if (layers.paused) {
-            lines.push_back(notice("GAME PAUSED", kNoticeLine));
-        }
-    }
+    // Over the help the lines stand above its panel, which takes the lower half of the window.
+    const float bottom =
+        layers.help != nullptr ? HelpOverlay::kPanelTop - kBottomMargin : 1.0f - kBottomMargin;
+    std::vector<orvel::scene::PlacedLine> lines =
+        CentredLines(text).stack(centredLines(layers), layers.top, bottom);
     if (layers.frameRate) {
         lines.push_back(frameRate(*layers.frameRate));
     }
@@ -55,11 +81,6 @@ void OverlayLayers::draw(const Layers& layers) const {
     if (layers.help != nullptr) {
         layers.help->draw();
     }
-}
-
-orvel::scene::PlacedLine OverlayLayers::notice(const std::string& line, float y) const {
-    const float scale = text->scaleToFit(line, kNoticeScale, kNoticeRoom);
-    return {line, text->centredX(line, scale), y, scale};
 }
 
 orvel::scene::PlacedLine OverlayLayers::frameRate(int fps) {
