@@ -99,7 +99,7 @@ TEST_F(SettingsScreenTest, AKeyIsTakenUnlessAnotherActionOrACommandHasIt) {
         {{GLFW_KEY_RIGHT}, "> Run key: ...", "Press the key for run", GLFW_KEY_UP},
         {{GLFW_KEY_W},
          "> Run key: W",
-         "Arrows or mouse choose and change - Enter or O close",
+         "Arrows or mouse choose and change - Enter, O or Esc close",
          GLFW_KEY_W},
         {{GLFW_KEY_RIGHT, GLFW_KEY_SPACE}, "> Run key: W", "Space is taken by jump", GLFW_KEY_W},
         {{GLFW_KEY_LEFT, GLFW_KEY_M}, "> Run key: W", "M is kept for its own command", GLFW_KEY_W},
@@ -107,7 +107,12 @@ TEST_F(SettingsScreenTest, AKeyIsTakenUnlessAnotherActionOrACommandHasIt) {
         // The arrows are keys like any other while one is awaited.
         {{GLFW_KEY_RIGHT, GLFW_KEY_DOWN},
          "> Run key: Down",
-         "Arrows or mouse choose and change - Enter or O close",
+         "Arrows or mouse choose and change - Enter, O or Esc close",
+         GLFW_KEY_DOWN},
+        // Escape takes the wait back: the key stays, the screen stays open.
+        {{GLFW_KEY_RIGHT, GLFW_KEY_ESCAPE},
+         "> Run key: Down",
+         "Arrows or mouse choose and change - Enter, O or Esc close",
          GLFW_KEY_DOWN},
     };
     for (const auto& c : cases) {

@@ -26,12 +26,20 @@ bool SettingsMenu::isOpen() const {
     return screen != nullptr && screen->isOpen();
 }
 
-bool SettingsMenu::takesKey(int key) {
-    return key != GLFW_KEY_ESCAPE;
+bool SettingsMenu::press(int key) {
+    if (!isOpen()) {
+        return false;
+    }
+    if (key == GLFW_KEY_ESCAPE) {
+        escapeHeld = true;
+    }
+    return screen->press(key);
 }
 
-bool SettingsMenu::press(int key) {
-    return screen != nullptr && screen->press(key);
+void SettingsMenu::keep() {
+    if (screen != nullptr) {
+        screen->keep();
+    }
 }
 
 int SettingsMenu::entryAt(float y, float glyphHeight) {

@@ -28,11 +28,17 @@ class SettingsMenu {
     // Opens the screen on its first entry. False when it is not offered.
     bool open();
     bool isOpen() const;
-    // Whether the open screen takes `key` (GLFW key code): every key but Escape, which stays
-    // the game's.
-    static bool takesKey(int key);
-    // A key pressed while the screen is open. True when the settings in force changed.
+    // A key pressed while the screen is open; the open screen takes every key, Escape too
+    // (which takes back a wait for a key or closes the screen). True when the settings in
+    // force changed.
     bool press(int key);
+    // The screen took the Escape held now: holding it on must not quit the game. Lasts until
+    // the game sees the key let go.
+    bool holdsEscape() const { return escapeHeld; }
+    void escapeLetGo() { escapeHeld = false; }
+    // Whatever the player changed on the screen goes to the file, open or not (the game is
+    // ending).
+    void keep();
     // The pointer at height `y` (a fraction of the window's height from the top) over the
     // open screen, whose lines are `glyphHeight` of the window high: resting there chooses
     // the entry under it.
@@ -53,4 +59,5 @@ class SettingsMenu {
   private:
     Settings* player = nullptr;             // not owned; null: the defaults
     std::unique_ptr<SettingsScreen> screen; // only with the player's settings
+    bool escapeHeld = false;                // the screen took this press of Escape
 };

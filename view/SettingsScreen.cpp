@@ -27,7 +27,7 @@ constexpr float kEntrySpacing = 0.045f;
 constexpr float kTitleScale = 1.0f;
 
 const char* const kTitle = "SETTINGS";
-const char* const kHint = "Arrows or mouse choose and change - Enter or O close";
+const char* const kHint = "Arrows or mouse choose and change - Enter, O or Esc close";
 
 std::string percent(int value) {
     return std::to_string(value) + "%";
@@ -71,6 +71,10 @@ void SettingsScreen::close() {
     open = false;
     waiting = false;
     note.clear();
+    keep();
+}
+
+void SettingsScreen::keep() {
     if (*settings != kept && settings->save(file)) {
         kept = *settings;
     }
@@ -78,6 +82,15 @@ void SettingsScreen::close() {
 
 bool SettingsScreen::press(int key) {
     if (!open) {
+        return false;
+    }
+    if (key == GLFW_KEY_ESCAPE) {
+        if (waiting) {
+            waiting = false;
+            note.clear();
+        } else {
+            close();
+        }
         return false;
     }
     if (waiting) {

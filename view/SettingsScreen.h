@@ -57,10 +57,14 @@ class SettingsScreen {
     bool isOpen() const { return open; }
     void show();
     // A key pressed while the screen is open (GLFW key code). Returns true when the settings
-    // changed, so the game can follow them at once.
+    // changed, so the game can follow them at once. Escape takes back a wait for a key, or
+    // else closes the screen as Enter does.
     bool press(int key);
     // Closes the screen; the settings go to the file when they differ from those last kept.
     void close();
+    // The settings go to the file when they differ from those last kept; the screen stays as
+    // it is. The game ends so, however it ends, with nothing the player changed lost.
+    void keep();
 
     // The entry whose line lies at height `y` (a fraction of the window's height from the
     // top), for glyphs `glyphHeight` high (the text's pixel height as a fraction of the
