@@ -129,17 +129,20 @@ TEST(SettingsGameTest, ThePointerChoosesAndTheClicksAndWheelChange) {
         return 0.13f + 0.045f * static_cast<float>(entry) +
                glyphHeight * (1.0f - 0.35f * SettingsScreen::kFontScale);
     };
+    game.click(0.05f, entryY(SettingsScreen::Sound), 1);          // off the panel: nothing
     game.click(0.5f, entryY(SettingsScreen::Sound), 1);           // on: off
     game.click(0.5f, entryY(SettingsScreen::MusicVolume), 5);     // wheel down: 90 %
     game.click(0.5f, entryY(SettingsScreen::EffectsVolume), 3);   // right click: 90 %
     game.click(0.5f, entryY(SettingsScreen::EffectsVolume), 3);   // and again: 80 %
     game.click(0.5f, entryY(SettingsScreen::MarkHarmfulMice), 4); // wheel up: yes
+    game.click(0.5f, entryY(SettingsScreen::TextSize), 4);        // wheel up: 125 %
     game.tap("Return");
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(file); }, 60.0))
         << "Enter did not keep the settings";
     const std::string kept = support::contentsOf(file);
-    for (const char* line : {"\nsound = off\n", "\nmusic_volume = 90\n", "\neffects_volume = 80\n",
-                             "\nmark_harmful_mice = yes\n", "\nmouse_speed = 100\n"}) {
+    for (const char* line :
+         {"\nsound = off\n", "\nmusic_volume = 90\n", "\neffects_volume = 80\n",
+          "\nmark_harmful_mice = yes\n", "\nmouse_speed = 100\n", "\ntext_size = 125\n"}) {
         EXPECT_NE(kept.find(line), std::string::npos) << line << " in " << kept;
     }
     game.quickTap("Escape");

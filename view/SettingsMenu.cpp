@@ -22,6 +22,12 @@ bool SettingsMenu::open() {
     return true;
 }
 
+void SettingsMenu::windowNow(int width, int height, bool fullScreen) {
+    if (screen != nullptr) {
+        screen->windowNow(width, height, fullScreen);
+    }
+}
+
 bool SettingsMenu::isOpen() const {
     return screen != nullptr && screen->isOpen();
 }
@@ -44,6 +50,10 @@ void SettingsMenu::keep() {
 
 int SettingsMenu::entryAt(float y, float glyphHeight) {
     return SettingsScreen::entryAt(y, glyphHeight);
+}
+
+bool SettingsMenu::onPanel(float x, float y, const orvel::scene::Text& text) const {
+    return isOpen() && screen->panel(text).contains(x, y);
 }
 
 void SettingsMenu::point(float y, float glyphHeight) {

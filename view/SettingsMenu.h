@@ -7,6 +7,11 @@
 
 class Settings;
 class SettingsScreen;
+namespace orvel {
+namespace scene {
+class Text;
+} // namespace scene
+} // namespace orvel
 
 // Drives the settings screen for the game: opens it, hands it the keys, the pointer and the
 // clicks, finds the entry under the pointer, and says when the settings in force changed so
@@ -28,6 +33,8 @@ class SettingsMenu {
     // Opens the screen on its first entry. False when it is not offered.
     bool open();
     bool isOpen() const;
+    // The window as it is now, which the screen shows beside the next start's.
+    void windowNow(int width, int height, bool fullScreen);
     // A key pressed while the screen is open; the open screen takes every key, Escape too
     // (which takes back a wait for a key or closes the screen). True when the settings in
     // force changed.
@@ -48,6 +55,9 @@ class SettingsMenu {
     bool click(float y, float glyphHeight, int direction);
     // The entry at height `y`, or -1.
     static int entryAt(float y, float glyphHeight);
+    // The point (x, y), fractions of the window from its top-left corner, lies on the open
+    // screen's panel as drawn with `text`: only there the pointer chooses and clicks.
+    bool onPanel(float x, float y, const orvel::scene::Text& text) const;
 
     // The settings in force: the player's, or the defaults.
     const Settings& settings() const;
