@@ -7,6 +7,7 @@
 #include "input/ReplaySteps.h"
 #include "platform/GlHeaders.h"
 #include "platform/StopSignals.h"
+#include "view/SettingsMenu.h"
 
 #include <GLFW/glfw3.h>
 #include <chrono>
@@ -71,7 +72,7 @@ bool FrameLoop::runFrame() {
     loopHelper.render();
 
     glfwSwapBuffers(window);
-    if (escapePressed(window)) {
+    if (escapeQuits()) {
         return false;
     }
 #ifndef __EMSCRIPTEN__
@@ -81,6 +82,22 @@ bool FrameLoop::runFrame() {
     }
 #endif
     return true;
+}
+
+// Escape held ends the loop, unless the settings screen took this press of it (to close
+// itself or to take back its wait for a key): that press is over once the key is let go.
+bool FrameLoop::escapeQuits() {
+#ifdef __EMSCRIPTEN__
+    // A page ends only on a fault: its Escape pauses (see InputHandler::queueKey).
+    return false;
+#else
+    SettingsMenu& menu = loopHelper.menu;
+    if (!escapePressed(window)) {
+        menu.escapeLetGo();
+        return false;
+    }
+    return !menu.holdsEscape();
+#endif
 }
 
 // Hidden (iconified, or a framebuffer of no size), nothing is drawn, so the loop waits for

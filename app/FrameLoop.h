@@ -36,6 +36,8 @@ class FrameLoop {
   private:
     // Whether the loop ends before the next frame.
     bool ended() const;
+    // Escape is held, and not for the settings screen: the loop ends.
+    bool escapeQuits();
     // Lets the machine rest when nothing needs frames as fast as the driver allows (no game
     // played, or a watched replay at its end; the desktop's: a browser paces its frames
     // itself).

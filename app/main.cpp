@@ -54,6 +54,9 @@ struct Running {
 // everything torn down in order. Returns the exit status.
 int finish(Running& run) {
     const int status = run.replaySession->finish(*run.frameSteps);
+    // The settings screen may still be open (the window closed, a stop signal): what the
+    // player changed there is kept all the same.
+    run.loopHelper->menu.keep();
     run.frameLoop.reset();
     run.frameSteps.reset();
     // Raw owning pointers, in the order the run tears down: the game before the sound it plays.

@@ -290,8 +290,16 @@ bool LoopHelper::openSettings() {
     if (!menu.offered() || !phase.tell(GamePhase::Event::OpenSettings)) {
         return false;
     }
+    showWindowOnSettings();
     menu.open();
     return true;
+}
+
+void LoopHelper::showWindowOnSettings() {
+    int width = 0;
+    int height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    menu.windowNow(width, height, glfwGetWindowMonitor(window) != nullptr);
 }
 
 void LoopHelper::pressOnSettings(int key) {
@@ -307,14 +315,14 @@ float LoopHelper::glyphHeight() const {
     return static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
 }
 
-void LoopHelper::pointOnSettings(float y) {
-    if (settingsOpen()) {
+void LoopHelper::pointOnSettings(float x, float y) {
+    if (settingsOpen() && menu.onPanel(x, y, *text)) {
         menu.point(y, glyphHeight());
     }
 }
 
-void LoopHelper::clickOnSettings(float y, int direction) {
-    if (settingsOpen() && menu.click(y, glyphHeight(), direction)) {
+void LoopHelper::clickOnSettings(float x, float y, int direction) {
+    if (settingsOpen() && menu.onPanel(x, y, *text) && menu.click(y, glyphHeight(), direction)) {
         applySettings();
     }
 }
@@ -374,6 +382,7 @@ void LoopHelper::resizeTo(int width, int height, double now) {
     }
     if (resized.window) {
         setupProjection();
+        showWindowOnSettings();
     }
 }
 

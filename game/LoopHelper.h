@@ -109,13 +109,14 @@ class LoopHelper {
     bool openSettings();
     // A key pressed while the settings screen is open; the settings in force follow a change.
     void pressOnSettings(int key);
-    // The pointer over the open settings screen, at height `y` (a fraction of the window's
-    // height from the top): resting there chooses the line under it, a click or wheel step
-    // changes it one step in `direction` (-1 back, +1 on).
-    void pointOnSettings(float y);
+    // The pointer over the open settings screen, at (x, y) (fractions of the window from its
+    // top-left corner): resting there chooses the line under it, a click or wheel step
+    // changes it one step in `direction` (-1 back, +1 on); off the panel, neither does
+    // anything.
+    void pointOnSettings(float x, float y);
     // Every line of text the next frame draws over its scene, HUD first, in its place.
     std::vector<orvel::scene::PlacedLine> overlayLines() const;
-    void clickOnSettings(float y, int direction);
+    void clickOnSettings(float x, float y, int direction);
     // The settings screen is open.
     bool settingsOpen() const { return phase.settingsOpen(); }
     // The start screen's demo takes over: the player's camera and layout are kept aside, the
@@ -221,6 +222,8 @@ class LoopHelper {
     bool advanced = false; // a step advanced the game since the last update
     PoseBlend heroPose;    // the hero as drawn between the last two ticks
 
+    // The settings screen shows the window as it is now beside the next start's.
+    void showWindowOnSettings();
     // The HUD is drawn unless the settings screen, which stands alone, is open.
     bool hudShown() const { return !phase.settingsOpen(); }
     // The height of a line of text, as a share of the window's.

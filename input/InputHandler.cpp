@@ -77,6 +77,14 @@ void InputHandler::queueKey(GLFWwindow* window, int key, int scancode, int actio
     if (action != GLFW_PRESS) {
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A page's Escape never ends the game (see pressKey): it pauses a game being played, as
+    // the pause key does, and the page takes its pointer back.
+    if (key == GLFW_KEY_ESCAPE && gameRunning && !replaying && !globalLoopHelper->settingsOpen()) {
+        pendingKeys.push_back(globalLoopHelper->playerSettings().keys.key(KeyBindings::Pause));
+        return;
+    }
+#endif
     // Quitting and the window's size are no part of the game; nor is the frame rate shown
     // while a replay plays.
     if (key == GLFW_KEY_ESCAPE || key == GLFW_KEY_F11 ||

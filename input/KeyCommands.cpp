@@ -7,7 +7,6 @@
 #include "render/SceneObject.h"
 #include "settings/Settings.h"
 #include "view/Camera.h"
-#include "view/SettingsMenu.h"
 #include "view/StatusMessage.h"
 #include "world/World.h"
 
@@ -60,13 +59,11 @@ void toggleNormalMapping() {
     globalLoopHelper->statusMessage->show("Normal Mapping ON/OFF");
 }
 
-// The settings screen takes every key while it is open, Escape aside; O opens it while no
-// game runs (on the start screen, while paused, after a game). True when the key was its.
+// The settings screen takes every key while it is open, Escape too (there it closes the
+// screen rather than the game); O opens it while no game runs (on the start screen, while
+// paused, after a game). True when the key was its.
 bool settingsScreenKey(int key) {
     LoopHelper* loop = globalLoopHelper;
-    if (!SettingsMenu::takesKey(key)) {
-        return false;
-    }
     if (loop->settingsOpen()) {
         loop->pressOnSettings(key);
         return true;
@@ -127,9 +124,11 @@ std::optional<Command> pressKey(GLFWwindow* window, int key) {
     }
     refreshStickyKeys(window);
     if (key == GLFW_KEY_ESCAPE) {
+#ifndef __EMSCRIPTEN__
         // Ends the frame loop as the poll does. The poll alone misses a quick tap between
-        // two slow frames while sticky keys are off (no game running).
+        // two slow frames while sticky keys are off (no game running). A page lives on.
         glfwSetWindowShouldClose(window, GLFW_TRUE);
+#endif
     } else if (key == GLFW_KEY_F11) {
         globalLoopHelper->toggleFullScreen();
     }

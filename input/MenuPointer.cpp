@@ -15,18 +15,36 @@ namespace loop {
 
 namespace {
 
-// The pointer's height at the last event taken, in window coordinates: clicks and wheel steps
-// act where they happened, even when the pointer has moved on since. (The lines span the
-// screen's width, so only the height counts.)
+// The pointer's place at the last event taken, in window coordinates: clicks and wheel steps
+// act where they happened, even when the pointer has moved on since.
+double eventX = -1.0;
 double eventY = -1.0;
 bool moved = false; // since the last frame
 
-// The pointer's height at the last event as a fraction of the window's, from the top.
-float pointerHeight(GLFWwindow* window) {
+// A place in the window as fractions of its width and height, from the top-left corner.
+struct Place {
+    float x;
+    float y;
+};
+
+// The pointer's place at the last event as fractions of the window's size.
+Place pointerPlace(GLFWwindow* window) {
     int width = 0;
     int height = 0;
     glfwGetWindowSize(window, &width, &height);
-    return height > 0 ? static_cast<float>(eventY / height) : -1.0f;
+    if (width <= 0 || height <= 0) {
+        return {-1.0f, -1.0f};
+    }
+    if (eventX < 0.0 && eventY < 0.0) {
+        // No motion seen yet: the pointer rests where it was when the window opened.
+        glfwGetCursorPos(window, &eventX, &eventY);
+    }
+    return {static_cast<float>(eventX / width), static_cast<float>(eventY / height)};
+}
+
+void clickAt(GLFWwindow* window, LoopHelper* loop, int direction) {
+    const Place place = pointerPlace(window);
+    loop->clickOnSettings(place.x, place.y, direction);
 }
 
 // The settings screen of `loop` is open to the player's own pointer.
@@ -45,12 +63,14 @@ void MenuPointer::follow(GLFWwindow* window, LoopHelper& loop) {
         return;
     }
     if (open && moved) {
-        loop.pointOnSettings(pointerHeight(window));
+        const Place place = pointerPlace(window);
+        loop.pointOnSettings(place.x, place.y);
     }
     moved = false;
 }
 
-void MenuPointer::onMove(GLFWwindow*, double, double y) {
+void MenuPointer::onMove(GLFWwindow*, double x, double y) {
+    eventX = x;
     eventY = y;
     moved = true;
 }
@@ -60,9 +80,9 @@ void MenuPointer::onButton(GLFWwindow* window, int button, int action, int) {
         return;
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT) {
-        globalLoopHelper->clickOnSettings(pointerHeight(window), +1);
+        clickAt(window, globalLoopHelper, +1);
     } else if (button == GLFW_MOUSE_BUTTON_RIGHT) {
-        globalLoopHelper->clickOnSettings(pointerHeight(window), -1);
+        clickAt(window, globalLoopHelper, -1);
     }
 }
 
@@ -70,7 +90,8 @@ bool MenuPointer::onWheel(GLFWwindow* window, double yOffset) {
     if (!menuOpen(globalLoopHelper)) {
         return false;
     }
-    globalLoopHelper->clickOnSettings(pointerHeight(window), yOffset > 0.0 ? +1 : -1);
+    // Wheel up (a positive offset) turns the entry on, as a left click does.
+    clickAt(window, globalLoopHelper, yOffset > 0.0 ? +1 : -1);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "GameWindow.h"
 #include "TempDir.h"
 #include "TestSeeds.h"
+#include "WindowEvents.h"
 
 #include "passes/Text.h"
 #include "view/SettingsScreen.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -29,6 +31,11 @@ bool eventually(const std::function<bool()>& condition, double seconds) {
     }
     return condition();
 }
+
+// How a game with its settings screen open, and changed, comes to its end.
+enum class End { Escape, WindowClose, Terminate };
+
+class SettingsGameEndTest : public ::testing::TestWithParam<End> {};
 
 } // namespace
 
@@ -122,17 +129,20 @@ TEST(SettingsGameTest, ThePointerChoosesAndTheClicksAndWheelChange) {
         return 0.13f + 0.045f * static_cast<float>(entry) +
                glyphHeight * (1.0f - 0.35f * SettingsScreen::kFontScale);
     };
+    game.click(0.05f, entryY(SettingsScreen::Sound), 1);          // off the panel: nothing
     game.click(0.5f, entryY(SettingsScreen::Sound), 1);           // on: off
     game.click(0.5f, entryY(SettingsScreen::MusicVolume), 5);     // wheel down: 90 %
     game.click(0.5f, entryY(SettingsScreen::EffectsVolume), 3);   // right click: 90 %
     game.click(0.5f, entryY(SettingsScreen::EffectsVolume), 3);   // and again: 80 %
     game.click(0.5f, entryY(SettingsScreen::MarkHarmfulMice), 4); // wheel up: yes
+    game.click(0.5f, entryY(SettingsScreen::TextSize), 4);        // wheel up: 125 %
     game.tap("Return");
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(file); }, 60.0))
         << "Enter did not keep the settings";
     const std::string kept = support::contentsOf(file);
-    for (const char* line : {"\nsound = off\n", "\nmusic_volume = 90\n", "\neffects_volume = 80\n",
-                             "\nmark_harmful_mice = yes\n", "\nmouse_speed = 100\n"}) {
+    for (const char* line :
+         {"\nsound = off\n", "\nmusic_volume = 90\n", "\neffects_volume = 80\n",
+          "\nmark_harmful_mice = yes\n", "\nmouse_speed = 100\n", "\ntext_size = 125\n"}) {
         EXPECT_NE(kept.find(line), std::string::npos) << line << " in " << kept;
     }
     game.quickTap("Escape");
@@ -188,3 +198,75 @@ TEST(SettingsGameTest, TwoGamesChangingDifferentSettingsInTurnKeepBothChanges) {
         EXPECT_EQ(game->game->errors, "");
     }
 }
+
+// Whatever ends the game, what the player changed on the settings screen is in the file.
+// Escape there first takes back a key's wait, then closes the screen (keeping the changes),
+// and only then quits; the window's close and SIGTERM end the game with the screen open.
+TEST_P(SettingsGameEndTest, TheChangesOnTheScreenAreKept) {
+    const End end = GetParam();
+    TempDir config;
+    const std::filesystem::path file = config.path / "lidorra" / "settings.ini";
+    GameWindow game(kGameWidth, kGameHeight,
+                    {std::to_string(kGameWidth), std::to_string(kGameHeight), "60"},
+                    {{"LIDORRA_SEED", std::to_string(kOpenRunSeed)},
+                     {"XDG_CONFIG_HOME", config.path.string()}});
+    ASSERT_FALSE(game.window.empty()) << "the game window did not appear";
+    const TextProbe prompt = game.prompt();
+    const TextProbe title(kGameWidth, kGameHeight, "SETTINGS", TextProbe::kCentred, 0.05f, 1.0f);
+    // The line below the entries, while the run key waits for its key.
+    const float noteY = 0.13f + 0.045f * static_cast<float>(SettingsScreen::kEntryCount) + 0.02f;
+    const TextProbe waiting(kGameWidth, kGameHeight, "Press the key for run", TextProbe::kCentred,
+                            noteY, SettingsScreen::kFontScale);
+    ASSERT_TRUE(game.waitShown(prompt, 120.0)) << "no start prompt";
+    game.tap("o");
+    ASSERT_TRUE(game.waitShown(title)) << "O did not open the settings";
+    // Mouse speed one step up; then the run key waits for its key, which shows once every
+    // key before it has been taken.
+    for (const char* key :
+         {"Down", "Down", "Right", "Down", "Down", "Down", "Down", "Down", "Right"}) {
+        game.tap(key);
+    }
+    ASSERT_TRUE(game.waitShown(waiting)) << "the run key does not wait";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "kept before the screen closed";
+
+    switch (end) {
+    case End::Escape:
+        game.tap("Escape");
+        ASSERT_TRUE(game.waitGone(waiting)) << "Escape did not take the wait back";
+        EXPECT_TRUE(title.shownIn(Screenshot(game.window))) << "Escape closed the screen";
+        EXPECT_TRUE(game.game->running()) << "Escape quit the game during the wait";
+        game.tap("Escape");
+        ASSERT_TRUE(game.waitShown(prompt)) << "Escape did not close the screen";
+        EXPECT_TRUE(game.game->running()) << "Escape quit the game from the screen";
+        EXPECT_TRUE(std::filesystem::exists(file)) << "closed by Escape and not kept";
+        game.quickTap("Escape");
+        break;
+    case End::WindowClose:
+        ASSERT_TRUE(askToClose(game.window));
+        break;
+    case End::Terminate:
+        ASSERT_EQ(kill(game.game->pid, SIGTERM), 0);
+        break;
+    }
+    EXPECT_EQ(game.game->wait(60.0), 0);
+    EXPECT_EQ(game.game->output, "");
+    EXPECT_EQ(game.game->errors, "");
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the changes were lost";
+    const std::string kept = support::contentsOf(file);
+    EXPECT_NE(kept.find("\nmouse_speed = 125\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\nkey_run = Up\n"), std::string::npos) << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SettingsGameEndTest,
+                         ::testing::Values(End::Escape, End::WindowClose, End::Terminate),
+                         [](const ::testing::TestParamInfo<End>& info) {
+                             switch (info.param) {
+                             case End::Escape:
+                                 return "Escape";
+                             case End::WindowClose:
+                                 return "WindowClose";
+                             case End::Terminate:
+                                 return "Terminate";
+                             }
+                             return "";
+                         });

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include "settings/KeyBindings.h"
 #include "settings/Settings.h"
 #include "view/SettingsScreen.h"
 
@@ -57,17 +58,52 @@ TEST_F(SettingsMenuTest, KeysChangeTheSettingsAndEnterClosesAndKeepsThem) {
     EXPECT_TRUE(kept.fullScreen);
 }
 
-TEST_F(SettingsMenuTest, EscapeIsLeftToTheGameEveryOtherKeyIsTheScreens) {
-    const struct {
-        int key;
-        bool taken;
-    } cases[] = {
-        {GLFW_KEY_ESCAPE, false}, {GLFW_KEY_ENTER, true}, {GLFW_KEY_O, true},
-        {GLFW_KEY_LEFT, true},    {GLFW_KEY_F1, true},    {GLFW_KEY_S, true},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SettingsMenu::takesKey(c.key), c.taken) << c.key;
-    }
+TEST_F(SettingsMenuTest, EscapeTakesBackAWaitForAKeyThenClosesTheScreenKeepingTheChanges) {
+    menu.use(&settings, file().string());
+    EXPECT_FALSE(menu.press(GLFW_KEY_ESCAPE));
+    EXPECT_FALSE(menu.holdsEscape()) << "a closed screen leaves Escape to the game";
+
+    ASSERT_TRUE(menu.open());
+    menu.point(rowOf(SettingsScreen::Sound), kGlyphHeight);
+    EXPECT_TRUE(menu.press(GLFW_KEY_RIGHT));
+    menu.point(rowOf(SettingsScreen::JumpKey), kGlyphHeight);
+    EXPECT_FALSE(menu.press(GLFW_KEY_RIGHT)) << "waits for the key";
+    ASSERT_TRUE(menu.shown()->waitingForKey());
+
+    EXPECT_FALSE(menu.press(GLFW_KEY_ESCAPE));
+    EXPECT_TRUE(menu.holdsEscape()) << "the game would quit on the Escape still held";
+    EXPECT_TRUE(menu.isOpen()) << "Escape closed the screen instead of taking the wait back";
+    EXPECT_FALSE(menu.shown()->waitingForKey());
+    EXPECT_EQ(menu.shown()->message(), "") << "the wait's hint stayed";
+    EXPECT_EQ(KeyBindings::keyName(settings.keys.key(KeyBindings::Jump)), "Space")
+        << "Escape became the jump key";
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    menu.escapeLetGo();
+    EXPECT_FALSE(menu.holdsEscape());
+
+    EXPECT_FALSE(menu.press(GLFW_KEY_ESCAPE));
+    EXPECT_TRUE(menu.holdsEscape());
+    EXPECT_FALSE(menu.isOpen());
+    ASSERT_TRUE(std::filesystem::exists(file())) << "Escape lost the change";
+    EXPECT_FALSE(Settings::load(file().string()).soundOn);
+}
+
+TEST_F(SettingsMenuTest, KeepWritesWhatChangedOnTheOpenScreenAndNothingElse) {
+    menu.keep();
+    menu.use(&settings, file().string());
+    ASSERT_TRUE(menu.open());
+    menu.keep();
+    EXPECT_FALSE(std::filesystem::exists(file())) << "written with nothing changed";
+    menu.point(rowOf(SettingsScreen::TextSize), kGlyphHeight);
+    EXPECT_TRUE(menu.press(GLFW_KEY_RIGHT));
+    menu.keep();
+    EXPECT_TRUE(menu.isOpen()) << "keeping closed the screen";
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    EXPECT_EQ(Settings::load(file().string()).textSize, 125);
+    // Kept once, the same settings are not written again.
+    std::filesystem::remove(file());
+    menu.keep();
+    EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(SettingsMenuTest, ThePointerChoosesTheRowUnderItAndAClickChangesIt) {

@@ -2,6 +2,8 @@
 
 #include "TempDir.h"
 
+#include "passes/Text.h"
+
 #include <GLFW/glfw3.h>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +101,7 @@ TEST_F(SettingsScreenTest, AKeyIsTakenUnlessAnotherActionOrACommandHasIt) {
         {{GLFW_KEY_RIGHT}, "> Run key: ...", "Press the key for run", GLFW_KEY_UP},
         {{GLFW_KEY_W},
          "> Run key: W",
-         "Arrows or mouse choose and change - Enter or O close",
+         "Arrows or mouse choose and change - Enter, O or Esc close",
          GLFW_KEY_W},
         {{GLFW_KEY_RIGHT, GLFW_KEY_SPACE}, "> Run key: W", "Space is taken by jump", GLFW_KEY_W},
         {{GLFW_KEY_LEFT, GLFW_KEY_M}, "> Run key: W", "M is kept for its own command", GLFW_KEY_W},
@@ -107,7 +109,12 @@ TEST_F(SettingsScreenTest, AKeyIsTakenUnlessAnotherActionOrACommandHasIt) {
         // The arrows are keys like any other while one is awaited.
         {{GLFW_KEY_RIGHT, GLFW_KEY_DOWN},
          "> Run key: Down",
-         "Arrows or mouse choose and change - Enter or O close",
+         "Arrows or mouse choose and change - Enter, O or Esc close",
+         GLFW_KEY_DOWN},
+        // Escape takes the wait back: the key stays, the screen stays open.
+        {{GLFW_KEY_RIGHT, GLFW_KEY_ESCAPE},
+         "> Run key: Down",
+         "Arrows or mouse choose and change - Enter, O or Esc close",
          GLFW_KEY_DOWN},
     };
     for (const auto& c : cases) {
@@ -224,4 +231,84 @@ TEST_F(SettingsScreenTest, PointingChoosesAndClicksChangeTheEntryPointedAt) {
     }
     EXPECT_EQ(screen.lines()[SettingsScreen::WindowMode].rfind("> ", 0), 0u)
         << "the entry pointed at is the one marked";
+}
+
+TEST_F(SettingsScreenTest, OnlyThePanelTakesThePointerAndTheChosenBandIsTheChoosingBand) {
+    Settings settings;
+    SettingsScreen screen(&settings, file());
+    screen.show();
+    // The lines as placedLines() gives them: the title, the entries from x = 0.3, the hint.
+    const float glyphHeight = 26.0f / 768.0f;
+    std::vector<orvel::scene::PlacedLine> placed = {{"SETTINGS", 0.42f, 0.05f, 1.0f}};
+    for (int i = 0; i <= SettingsScreen::kEntryCount; ++i) {
+        placed.push_back(
+            {"entry", 0.3f, 0.13f + 0.045f * static_cast<float>(i), SettingsScreen::kFontScale});
+    }
+    const SettingsScreen::Area panel = SettingsScreen::panelAround(placed, glyphHeight);
+    const float bottom = placed.back().y + glyphHeight;
+    const struct {
+        const char* where;
+        float x;
+        float y;
+        bool inside;
+    } points[] = {
+        {"the middle", 0.5f, 0.5f, true},
+        {"the entries' left edge", 0.3f, 0.2f, true},
+        {"left of the panel", 0.25f, 0.2f, false},
+        {"right of the panel", 0.75f, 0.2f, false},
+        {"the title", 0.5f, 0.06f, true},
+        {"above the panel", 0.5f, 0.01f, false},
+        {"the hint", 0.5f, bottom - 0.005f, true},
+        {"below the panel", 0.5f, bottom + 0.04f, false},
+        {"the window's left edge on an entry's row", 0.0f, 0.2f, false},
+    };
+    for (const auto& p : points) {
+        EXPECT_EQ(panel.contains(p.x, p.y), p.inside) << p.where;
+    }
+
+    for (int entry = 0; entry < SettingsScreen::kEntryCount; ++entry) {
+        screen.point(entry);
+        const SettingsScreen::Area band = screen.chosenBand(panel, glyphHeight);
+        EXPECT_EQ(band.x, panel.x);
+        EXPECT_EQ(band.width, panel.width);
+        const float inside = 0.1f * band.height;
+        EXPECT_EQ(SettingsScreen::entryAt(band.y + inside, glyphHeight), entry);
+        EXPECT_EQ(SettingsScreen::entryAt(band.y + band.height - inside, glyphHeight), entry);
+        EXPECT_NE(SettingsScreen::entryAt(band.y - inside, glyphHeight), entry)
+            << "the band reaches above the entry's row";
+    }
+}
+
+TEST_F(SettingsScreenTest, TheVolumesAreInactiveWhileTheSoundIsOff) {
+    Settings settings;
+    SettingsScreen screen(&settings, file());
+    screen.show();
+    for (const bool soundOn : {true, false}) {
+        settings.soundOn = soundOn;
+        for (int entry = 0; entry < SettingsScreen::kEntryCount; ++entry) {
+            const bool volume =
+                entry == SettingsScreen::MusicVolume || entry == SettingsScreen::EffectsVolume;
+            EXPECT_EQ(screen.inactive(entry), volume && !soundOn)
+                << "entry " << entry << (soundOn ? " with sound" : " without sound");
+        }
+    }
+}
+
+TEST_F(SettingsScreenTest, TheWindowEntriesShowTheNextStartAndTheWindowNow) {
+    Settings settings; // a 1024 x 768 window at the next start
+    SettingsScreen screen(&settings, file());
+    screen.show();
+    EXPECT_EQ(screen.lines()[SettingsScreen::WindowSize], "  Window size (next start): 1024x768")
+        << "untold, the window now is not guessed";
+    screen.windowNow(1920, 1080, true);
+    EXPECT_EQ(screen.lines()[SettingsScreen::WindowMode],
+              "> Window mode (next start): window - now full screen");
+    EXPECT_EQ(screen.lines()[SettingsScreen::WindowSize],
+              "  Window size (next start): 1024x768 - now 1920x1080");
+    EXPECT_TRUE(press(screen, {GLFW_KEY_RIGHT, GLFW_KEY_DOWN, GLFW_KEY_LEFT}));
+    EXPECT_EQ(screen.lines()[SettingsScreen::WindowMode],
+              "  Window mode (next start): full screen - now full screen");
+    EXPECT_EQ(screen.lines()[SettingsScreen::WindowSize],
+              "> Window size (next start): 800x600 - now 1920x1080")
+        << "a change moves the next start's, not the window's";
 }

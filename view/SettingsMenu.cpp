@@ -22,20 +22,38 @@ bool SettingsMenu::open() {
     return true;
 }
 
+void SettingsMenu::windowNow(int width, int height, bool fullScreen) {
+    if (screen != nullptr) {
+        screen->windowNow(width, height, fullScreen);
+    }
+}
+
 bool SettingsMenu::isOpen() const {
     return screen != nullptr && screen->isOpen();
 }
 
-bool SettingsMenu::takesKey(int key) {
-    return key != GLFW_KEY_ESCAPE;
+bool SettingsMenu::press(int key) {
+    if (!isOpen()) {
+        return false;
+    }
+    if (key == GLFW_KEY_ESCAPE) {
+        escapeHeld = true;
+    }
+    return screen->press(key);
 }
 
-bool SettingsMenu::press(int key) {
-    return screen != nullptr && screen->press(key);
+void SettingsMenu::keep() {
+    if (screen != nullptr) {
+        screen->keep();
+    }
 }
 
 int SettingsMenu::entryAt(float y, float glyphHeight) {
     return SettingsScreen::entryAt(y, glyphHeight);
+}
+
+bool SettingsMenu::onPanel(float x, float y, const orvel::scene::Text& text) const {
+    return isOpen() && screen->panel(text).contains(x, y);
 }
 
 void SettingsMenu::point(float y, float glyphHeight) {

@@ -27,7 +27,7 @@ constexpr float kEntrySpacing = 0.045f;
 constexpr float kTitleScale = 1.0f;
 
 const char* const kTitle = "SETTINGS";
-const char* const kHint = "Arrows or mouse choose and change - Enter or O close";
+const char* const kHint = "Arrows or mouse choose and change - Enter, O or Esc close";
 
 std::string percent(int value) {
     return std::to_string(value) + "%";
@@ -46,6 +46,14 @@ int sizeIndex(int width, int height) {
         }
     }
     return kWindowSizeCount - 1;
+}
+
+const char* modeName(bool fullScreen) {
+    return fullScreen ? "full screen" : "window";
+}
+
+std::string sizeName(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
 }
 
 KeyBindings::Action actionOf(int entry) {
@@ -67,10 +75,20 @@ void SettingsScreen::show() {
     note.clear();
 }
 
+void SettingsScreen::windowNow(int width, int height, bool fullScreen) {
+    nowWidth = width;
+    nowHeight = height;
+    nowFullScreen = fullScreen;
+}
+
 void SettingsScreen::close() {
     open = false;
     waiting = false;
     note.clear();
+    keep();
+}
+
+void SettingsScreen::keep() {
     // Only what was changed here is written: a change another game kept meanwhile stays.
     if (*settings != kept && settings->save(file, &kept)) {
         kept = *settings;
@@ -79,6 +97,15 @@ void SettingsScreen::close() {
 
 bool SettingsScreen::press(int key) {
     if (!open) {
+        return false;
+    }
+    if (key == GLFW_KEY_ESCAPE) {
+        if (waiting) {
+            waiting = false;
+            note.clear();
+        } else {
+            close();
+        }
         return false;
     }
     if (waiting) {
@@ -211,11 +238,11 @@ std::string SettingsScreen::lineFor(int entry) const {
     }
     switch (entry) {
     case WindowMode:
-        return std::string("Window mode (next start): ") +
-               (s.fullScreen ? "full screen" : "window");
+        return std::string("Window mode (next start): ") + modeName(s.fullScreen) +
+               (nowWidth > 0 ? std::string(" - now ") + modeName(nowFullScreen) : "");
     case WindowSize:
-        return "Window size (next start): " + std::to_string(s.windowWidth) + "x" +
-               std::to_string(s.windowHeight);
+        return "Window size (next start): " + sizeName(s.windowWidth, s.windowHeight) +
+               (nowWidth > 0 ? " - now " + sizeName(nowWidth, nowHeight) : "");
     case MouseSpeed:
         return "Mouse speed: " + percent(s.mouseSpeed);
     case InvertMouse:
@@ -247,6 +274,14 @@ std::vector<std::string> SettingsScreen::lines() const {
     return all;
 }
 
+bool SettingsScreen::Area::contains(float pointX, float pointY) const {
+    return pointX >= x && pointX <= x + width && pointY >= y && pointY <= y + height;
+}
+
+bool SettingsScreen::inactive(int entry) const {
+    return !settings->soundOn && (entry == MusicVolume || entry == EffectsVolume);
+}
+
 std::vector<orvel::scene::PlacedLine>
 SettingsScreen::placedLines(const orvel::scene::Text& text) const {
     const std::vector<std::string> all = lines();
@@ -267,18 +302,55 @@ SettingsScreen::placedLines(const orvel::scene::Text& text) const {
     return placed;
 }
 
+SettingsScreen::Area
+SettingsScreen::panelAround(const std::vector<orvel::scene::PlacedLine>& placed,
+                            float glyphHeight) {
+    Area area;
+    if (placed.size() < 2) {
+        return area;
+    }
+    area.x = std::max(0.0f, placed[1].x - kPanelMargin);
+    area.y = std::max(0.0f, kTitleY - kPanelMargin);
+    area.width = 1.0f - 2.0f * area.x;
+    area.height = placed.back().y + glyphHeight + kPanelMargin - area.y;
+    return area;
+}
+
+namespace {
+
+float glyphHeightOf(const orvel::scene::Text& text) {
+    return static_cast<float>(text.pixelHeight) / static_cast<float>(text.height);
+}
+
+} // namespace
+
+SettingsScreen::Area SettingsScreen::panel(const orvel::scene::Text& text) const {
+    return panelAround(placedLines(text), glyphHeightOf(text));
+}
+
+SettingsScreen::Area SettingsScreen::chosenBand(const Area& panel, float glyphHeight) const {
+    // As entryAt() finds it: one spacing around the middle of the entry's letters.
+    const float middle = kFirstEntryY + kEntrySpacing * static_cast<float>(current) +
+                         glyphHeight * (1.0f - 0.35f * kFontScale);
+    return Area{panel.x, middle - 0.5f * kEntrySpacing, panel.width, kEntrySpacing};
+}
+
 void SettingsScreen::draw(orvel::scene::Text* text) const {
     const std::vector<orvel::scene::PlacedLine> placed = placedLines(*text);
-    // The panel reaches from above the title to below the last line's baseline, and as far
-    // out as the entries' column.
-    const float glyphHeight =
-        static_cast<float>(text->pixelHeight) / static_cast<float>(text->height);
-    const float panelLeft = std::max(0.0f, placed[1].x - kPanelMargin);
-    const float panelTop = std::max(0.0f, kTitleY - kPanelMargin);
-    const float panelBottom = placed.back().y + glyphHeight + kPanelMargin;
-    text->drawPanel(panelLeft, panelTop, 1.0f - 2.0f * panelLeft, panelBottom - panelTop,
+    const float glyphHeight = glyphHeightOf(*text);
+    const Area area = panelAround(placed, glyphHeight);
+    text->drawPanel(area.x, area.y, area.width, area.height,
                     glm::vec4(kPanelShade, kPanelShade, kPanelShade, kPanelAlpha));
-    for (const orvel::scene::PlacedLine& line : placed) {
-        text->drawLine(line);
+    const Area band = chosenBand(area, glyphHeight);
+    text->drawPanel(band.x, band.y, band.width, band.height,
+                    glm::vec4(kBandShade, kBandShade, kBandShade, kBandAlpha));
+    const glm::vec4 colour = text->textColor;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        // The title comes first, then one line per entry.
+        const bool dimmed = i >= 1 && inactive(static_cast<int>(i) - 1);
+        text->textColor =
+            dimmed ? glm::vec4(glm::vec3(kInactiveShade) * glm::vec3(colour), colour.a) : colour;
+        text->drawLine(placed[i]);
     }
+    text->textColor = colour;
 }
