@@ -5,6 +5,9 @@
 #include "view/HelpOverlay.h"
 #include "view/SettingsScreen.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 // The centred lines of `layers`, top down, as they would stand alone. With the help shown,
@@ -16,10 +19,11 @@ std::vector<CentredLines::Line> centredLines(const OverlayLayers::Layers& layers
     const bool help = layers.help != nullptr;
     std::vector<CentredLines::Line> lines;
     if (!help) {
-        const float introLines[] = {L::kTitleLine, L::kGoalLine, L::kKeysLine};
-        const float introScales[] = {L::kNoticeScale, L::kDetailScale, L::kDetailScale};
-        for (std::size_t i = 0; i < layers.intro.size() && i < 3; ++i) {
-            lines.push_back({layers.intro[i], introScales[i] * t, introLines[i]});
+        // The title large, the goal and the keys as the lines under an end.
+        const std::array<float, 3> heights = {L::kTitleLine, L::kGoalLine, L::kKeysLine};
+        const std::array<float, 3> scales = {L::kNoticeScale, L::kDetailScale, L::kDetailScale};
+        for (std::size_t i = 0; i < layers.intro.size() && i < heights.size(); ++i) {
+            lines.push_back({layers.intro[i], scales[i] * t, heights[i]});
         }
     }
     if (layers.state) {
