@@ -1,6 +1,7 @@
 #include "game/ScreenLines.h"
 
 #include "game/GameState.h"
+#include "game/LoopHelper.h"
 #include "game/RunResults.h"
 #include "passes/Text.h"
 #include "replay/BestTime.h"
